@@ -1,0 +1,49 @@
+#pragma once
+// INI files read and written the way the Windows profile functions do.
+//
+// Reading: section and key names compare without regard to case; blanks
+// (bytes of value 32 or below) around names and values are trimmed; quotes
+// are kept, so a written value reads back unchanged; the first matching
+// section and key win; a value passes through a 2048-byte buffer, so at most
+// 2047 bytes of it (or of the default) come back. A key that is present with
+// an empty value gives the empty text, not the default. A file that cannot
+// be read gives the default.
+//
+// Writing: the key's line is replaced where it stands; a missing key is
+// added at the end of its section, a missing section at the end of the
+// file; all other lines stay byte for byte. New lines end in CR LF. A new
+// file is the section head and the key=value line. The file is replaced
+// whole (a temporary file beside it, then a rename), so a failed write
+// leaves it as it was.
+//
+// Section, key and value are 1251 text; the path is in the system's encoding.
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+inline constexpr size_t kProfileBufferSize = 2048;
+
+std::string ReadProfileString(const std::string& path, std::string_view section,
+                              std::string_view key, std::string_view default_value);
+
+// Returns 0, or the errno value that kept the file from being written.
+int WriteProfileString(const std::string& path, std::string_view section,
+                       std::string_view key, std::string_view value);
+
+// The INI file object: the same operations, with a write failure raised as
+// EIniFileException "Unable to write to <path>".
+class TIniFile {
+ public:
+  explicit TIniFile(std::string path) : path_(std::move(path)) {}
+  const std::string& FileName() const { return path_; }
+
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view default_value) const;
+  void WriteString(std::string_view section, std::string_view key, std::string_view value);
+
+ private:
+  std::string path_;
+};
+
+}  // namespace platform

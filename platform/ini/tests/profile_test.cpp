@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "platform/errors/errors.h"
+#include "platform/ini/profile.h"
+#include "platform/testing/temp_folder.h"
+
+namespace platform {
+namespace {
+using testing::ReadFile;
+using testing::SetReadOnly;
+using testing::TempFolder;
+
+TEST(ReadProfileString, FollowsTheWindowsReadingRules) {
+  TempFolder dir;
+  dir.Write("c.ini",
+            "top=before any section\r\n"
+            "[Sys]\r\n"
+            "  Parent =  trader barman \r\n"
+            "type=\r\n"
+            "quoted=\"a b\"\n"
+            "dup=first\r\n"
+            "dup=second\r\n"
+            "[ sys ]\r\n"
+            "other=x\r\n"
+            "[Type]\r\n"
+            "kill_stalker=\xF3\xE1\xE8\xF2\xFC\r\n"
+            "last=no line break");
+  struct Case {
+    const char *section, *key, *def, *want;
+  } cases[] = {
+      {"Sys", "parent", "d", "trader barman"},  // names ignore case, blanks trimmed
+      {"SYS", "type", "default", ""},           // present and empty: not the default
+      {"Sys", "quoted", "", "\"a b\""},         // quotes kept
+      {"Sys", "dup", "", "first"},              // first key wins
+      {"Sys", "other", "none", "none"},         // only the first matching section
+      {"Sys", "top", "none", "none"},
+      {"Type", "KILL_STALKER", "", "\xF3\xE1\xE8\xF2\xFC"},
+      {"Type", "last", "", "no line break"},
+      {"Missing", "key", "fallback", "fallback"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ReadProfileString(dir / "c.ini", c.section, c.key, c.def), c.want) << c.key;
+  EXPECT_EQ(ReadProfileString(dir / "none.ini", "Sys", "parent", "trader"), "trader");
+}
+
+TEST(ReadProfileString, ValuesAndDefaultsStopAt2047Bytes) {
+  TempFolder dir;
+  const std::string long_value(3000, 'v');
+  dir.Write("c.ini", "[S]\r\nk=" + long_value + "\r\n");
+  EXPECT_EQ(ReadProfileString(dir / "c.ini", "S", "k", ""), std::string(2047, 'v'));
+  EXPECT_EQ(ReadProfileString(dir / "c.ini", "S", "missing", long_value), std::string(2047, 'v'));
+}
+
+TEST(WriteProfileString, NewFileIsTheSectionHeadAndTheKeyLine) {
+  TempFolder dir;
+  ASSERT_EQ(WriteProfileString(dir / "q.qti", "Qtm", "questID", "esc_q1"), 0);
+  ASSERT_EQ(WriteProfileString(dir / "q.qti", "Qtm", "target", ""), 0);
+  EXPECT_EQ(ReadFile(dir / "q.qti"), "[Qtm]\r\nquestID=esc_q1\r\ntarget=\r\n");
+}
+
+TEST(WriteProfileString, EditsAnExistingFileInPlace) {
+  struct Case {
+    const char *name, *before, *section, *key, *value, *after;
+  } cases[] = {
+      {"replace where the key stands", "; note\r\n[Qtm]\r\na=1\r\nB = 2\r\nc=3\r\n", "qtm", "b", "x",
+       "; note\r\n[Qtm]\r\na=1\r\nb=x\r\nc=3\r\n"},
+      {"add a missing key to the end of its section", "[Qtm]\r\na=1\r\n\r\n[Other]\nz=9\n", "Qtm",
+       "k", "v", "[Qtm]\r\na=1\r\nk=v\r\n\r\n[Other]\nz=9\n"},
+      {"add a missing section at the end", "[Other]\r\nz=9", "Qtm", "k", "v",
+       "[Other]\r\nz=9\r\n[Qtm]\r\nk=v\r\n"},
+      {"key in the other section is not touched", "[A]\r\nk=1\r\n[Qtm]\r\n", "Qtm", "k", "2",
+       "[A]\r\nk=1\r\n[Qtm]\r\nk=2\r\n"},
+      {"quotes and specials written as they are", "[Qtm]\r\n", "Qtm", "t", "\"a\" & <b>",
+       "[Qtm]\r\nt=\"a\" & <b>\r\n"},
+  };
+  for (const auto& c : cases) {
+    TempFolder dir;
+    dir.Write("f.ini", c.before);
+    ASSERT_EQ(WriteProfileString(dir / "f.ini", c.section, c.key, c.value), 0) << c.name;
+    EXPECT_EQ(ReadFile(dir / "f.ini"), c.after) << c.name;
+    EXPECT_EQ(ReadProfileString(dir / "f.ini", c.section, c.key, "?"), c.value) << c.name;
+  }
+}
+
+TEST(TIniFile, AReadOnlyFileOrFolderRaisesUnableToWriteAndKeepsTheFile) {
+  TempFolder dir;
+  dir.Write("q.qti", "[Qtm]\r\na=1\r\n");
+  TIniFile ini(dir / "q.qti");
+  SetReadOnly(dir / "q.qti", true);
+  try {
+    ini.WriteString("Qtm", "a", "2");
+    FAIL() << "no error raised";
+  } catch (const EIniFileException& e) {
+    EXPECT_EQ(e.Message(), "Unable to write to " + (dir / "q.qti"));
+  }
+  SetReadOnly(dir / "q.qti", false);
+  SetReadOnly(dir.Path(), true);
+  EXPECT_THROW(ini.WriteString("Qtm", "a", "2"), EIniFileException);
+  EXPECT_EQ(ReadFile(dir / "q.qti"), "[Qtm]\r\na=1\r\n");
+}
+
+}  // namespace
+}  // namespace platform

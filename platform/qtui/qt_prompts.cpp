@@ -1,0 +1,63 @@
+#include "platform/qtui/qt_prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "platform/qtui/qt_text.h"
+
+namespace platform {
+namespace {
+
+void Box(QMessageBox::Icon icon, const std::string& caption, const std::string& text) {
+  QMessageBox box(icon, ToQt(caption), ToQt(text), QMessageBox::Ok);
+  box.exec();
+}
+
+}  // namespace
+
+void QtPrompts::ShowMessage(const std::string& caption, const std::string& text) {
+  Box(QMessageBox::NoIcon, caption, text);
+}
+
+void QtPrompts::ShowError(const std::string& caption, const std::string& text) {
+  Box(QMessageBox::Critical, caption, text);
+}
+
+QString QtFilter(const std::string& filter) {
+  const QStringList parts = ToQt(filter).split('|');
+  QStringList entries;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(';', ' ');
+    entries << parts[i] + " (" + patterns + ")";
+  }
+  return entries.join(";;");
+}
+
+std::vector<std::string> QtPrompts::ChooseFiles(const FileDialogRequest& request) {
+  QFileDialog dialog(QApplication::activeWindow(), ToQt(request.title));
+  dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(request.save ? QFileDialog::AnyFile
+                     : request.multi_select ? QFileDialog::ExistingFiles
+                                            : QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  if (!request.filter.empty()) dialog.setNameFilter(QtFilter(request.filter));
+  if (!request.default_ext.empty()) dialog.setDefaultSuffix(ToQt(request.default_ext));
+  if (!request.initial_dir.empty()) dialog.setDirectory(PathToQt(request.initial_dir));
+  if (!request.file_name.empty()) dialog.selectFile(PathToQt(request.file_name));
+  std::vector<std::string> chosen;
+  if (dialog.exec() != QDialog::Accepted) return chosen;
+  for (const QString& file : dialog.selectedFiles()) chosen.push_back(PathFromQt(file));
+  return chosen;
+}
+
+std::optional<std::string> QtPrompts::ChooseFolder(const std::string& title) {
+  const QString folder = QFileDialog::getExistingDirectory(
+      QApplication::activeWindow(), ToQt(title), QString(), QFileDialog::ShowDirsOnly);
+  if (folder.isEmpty()) return std::nullopt;
+  return PathFromQt(QDir::toNativeSeparators(folder));
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+// Code page 1251 text: the single-byte Cyrillic code page the game's files use.
+// Logic keeps its texts as 1251 bytes; these conversions are for the edges
+// (the window, file names, the system's messages).
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// 1251 bytes to UTF-8.
+std::string Cp1251ToUtf8(std::string_view text);
+
+// UTF-8 to 1251 bytes. A character 1251 cannot hold becomes "?", as the
+// Windows conversion does; malformed UTF-8 bytes become "?" too.
+std::string Utf8ToCp1251(std::string_view text);
+
+// One 1251 byte as a Unicode code point, and back (0 when it has no byte).
+char32_t Cp1251ToCodePoint(unsigned char byte);
+int CodePointToCp1251(char32_t cp);  // -1 when 1251 has no such character
+
+// A 1251 text that becomes part of a path, in the system's encoding (UTF-8
+// here), and a path shown inside a 1251 message.
+inline std::string TextToPath(std::string_view text) { return Cp1251ToUtf8(text); }
+inline std::string PathToText(std::string_view path) { return Utf8ToCp1251(path); }
+
+// Letter case in 1251 (Latin and Cyrillic letters), for names compared
+// without regard to case.
+unsigned char LowerCase1251(unsigned char byte);
+std::string LowerCase1251(std::string_view text);
+bool SameText1251(std::string_view a, std::string_view b);
+
+}  // namespace platform
