@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   lame vorbis-tools
+  xvfb xauth x11-utils
 )
 
 missing=()
