@@ -125,6 +125,23 @@ TEST_F(QuestWindowTest, FirstShowFillsTheDropDownsWithoutSelection) {
     EXPECT_EQ(Shown(reward), "");
 }
 
+TEST_F(QuestWindowTest, LongListsOfferOnlyPositionsWithATableSlot) {
+  std::string parents, types;
+  for (int i = 1; i <= 35; ++i) parents += "p" + std::to_string(i) + " ";
+  for (int i = 1; i <= 25; ++i) types += "t" + std::to_string(i) + " ";
+  folder.Write("config.ini", "[Sys]\r\nparent=" + parents + "\r\ntype=" + types + "\r\n");
+  form = std::make_unique<TForm1>();
+  form->show();
+  ASSERT_EQ(form->ComboBox2->count(), 30);
+  ASSERT_EQ(form->ComboBox1->count(), 20);
+  TypeWorkedExample();
+  form->ComboBox1->setCurrentIndex(19);
+  form->ComboBox2->setCurrentIndex(29);
+  QTest::mouseClick(form->Button4, Qt::LeftButton);
+  const std::string task = ReadFile(folder / "work/m_esc_q1_task.xml");
+  EXPECT_NE(task.find("type = t20\r\nparent = p30\r\n"), std::string::npos) << task;
+}
+
 TEST_F(QuestWindowTest, TypedCharactersPassTheFiltersAndLimits) {
   struct Case {
     const char* field;

@@ -69,7 +69,11 @@ TForm1::TForm1() {
   Form1 = this;
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(platform::ToQt(platform::Application().Title()));
-  QFont font(QStringLiteral("MS Sans Serif"));
+  // MS Sans Serif where it exists; otherwise a condensed face whose width
+  // comes close to it, so the designed labels fit beside their fields.
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
+                    QStringLiteral("DejaVu Sans")});
   font.setPixelSize(11);
   setFont(font);
   setAutoFillBackground(true);
