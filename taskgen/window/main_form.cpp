@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QShowEvent>
+#include <QStyledItemDelegate>
 
 #include "platform/app/application.h"
 #include "platform/files/file_access.h"
@@ -47,9 +48,22 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, in
                width == 97 ? 25 : 23);
 }
 
+// Drop-down items of a fixed height, as the classic list draws them.
+class FixedItemHeight : public QStyledItemDelegate {
+ public:
+  FixedItemHeight(QObject* parent, int height) : QStyledItemDelegate(parent), height_(height) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+  }
+
+ private:
+  int height_;
+};
+
 QComboBox* MakeDropDown(QWidget* parent, const char* name, int left, int top) {
   auto* box = Place(new QComboBox(parent), name, left, top, 209, 21);
-  box->setEditable(false);
+  box->setEditable(false);  // pick only
+  box->setItemDelegate(new FixedItemHeight(box, 13));
   return box;
 }
 
