@@ -2,6 +2,9 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/mman.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
@@ -21,8 +24,10 @@ extern char** environ;
 namespace platform {
 namespace {
 
-// How long one sleep between rounds of window messages may last.
-constexpr int kMessageSliceMs = 10;
+// How long one sleep between rounds of window messages may last: short
+// enough for the window to feel live, long enough that waking costs next
+// to nothing.
+constexpr int kMessageSliceMs = 20;
 
 #ifndef CLOSE_RANGE_CLOEXEC
 #define CLOSE_RANGE_CLOEXEC (1U << 2)
@@ -43,49 +48,66 @@ int ExitCodeOf(int status) {
   return 1;
 }
 
+// What the child needs, prepared before it exists: it shares this
+// process's memory until it has started the program, so it must not
+// allocate. It reports a failed start through error.
+struct ChildStart {
+  const char* path;
+  char* const* argv;
+  sigset_t mask;  // the signal mask to start the program with
+  int error;
+};
+
+int ChildMain(void* data) {
+  auto* start = static_cast<ChildStart*>(data);
+  // Ends with this process, so that no outside program is left behind.
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  // Handlers of this process must not run in the child.
+  for (int sig = 1; sig < NSIG; ++sig) {
+    struct sigaction old {};
+    if (::sigaction(sig, nullptr, &old) == 0 && old.sa_handler != SIG_IGN && old.sa_handler != SIG_DFL) {
+      struct sigaction dfl {};
+      dfl.sa_handler = SIG_DFL;
+      ::sigaction(sig, &dfl, nullptr);
+    }
+  }
+  const int null = ::open("/dev/null", O_RDWR);
+  if (null >= 0) {
+    ::dup2(null, 0);
+    ::dup2(null, 1);
+    ::dup2(null, 2);
+    if (null > 2) ::close(null);
+  }
+  ::syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC);
+  ::sigprocmask(SIG_SETMASK, &start->mask, nullptr);
+  ::execve(start->path, start->argv, environ);
+  start->error = errno ? errno : ENOEXEC;
+  ::_exit(127);
+}
+
 // Starts the program; returns its id, or -1 when it could not be started.
+// The child shares this process's memory and this process waits until it
+// has started the program (as posix_spawn does), so no memory is copied.
 pid_t Start(const std::string& path, const std::vector<std::string>& args) {
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
 
-  int report[2];
-  if (::pipe2(report, O_CLOEXEC) != 0) return -1;
-  const pid_t parent = ::getpid();
-  const pid_t pid = ::fork();
-  if (pid < 0) {
-    ::close(report[0]);
-    ::close(report[1]);
-    return -1;
-  }
-  if (pid == 0) {
-    // Only async-signal-safe calls from here to exec.
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() != parent) ::_exit(127);
-    const int null = ::open("/dev/null", O_RDWR);
-    if (null >= 0) {
-      ::dup2(null, 0);
-      ::dup2(null, 1);
-      ::dup2(null, 2);
-      if (null > 2) ::close(null);
-    }
-    ::syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC);
-    sigset_t none;
-    ::sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    ::execve(path.c_str(), argv.data(), environ);
-    const int err = errno;
-    [[maybe_unused]] ssize_t n = ::write(report[1], &err, sizeof err);
-    ::_exit(127);
-  }
-  ::close(report[1]);
-  int err = 0;
-  ssize_t n;
-  do {
-    n = ::read(report[0], &err, sizeof err);
-  } while (n < 0 && errno == EINTR);
-  ::close(report[0]);
-  if (n > 0) {  // exec failed: the child reported why and ended
+  constexpr size_t kStackSize = 64 * 1024;
+  void* stack = ::mmap(nullptr, kStackSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK,
+                       -1, 0);
+  if (stack == MAP_FAILED) return -1;
+
+  ChildStart start{path.c_str(), argv.data(), {}, 0};
+  sigset_t all;
+  ::sigfillset(&all);
+  ::pthread_sigmask(SIG_SETMASK, &all, &start.mask);
+  const pid_t pid = ::clone(ChildMain, static_cast<char*>(stack) + kStackSize,
+                            CLONE_VM | CLONE_VFORK | SIGCHLD, &start);
+  ::pthread_sigmask(SIG_SETMASK, &start.mask, nullptr);
+  ::munmap(stack, kStackSize);
+  if (pid < 0) return -1;
+  if (start.error != 0) {  // exec failed: the child has ended already
     int status;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
@@ -101,8 +123,11 @@ int Wait(pid_t pid) {
   for (;;) {
     Application().ProcessMessages();
     if (pidfd >= 0) {
+      // Sleeps until the program ends or the slice is over; only then is
+      // it asked about, so a round without news costs one call.
       struct pollfd p {pidfd, POLLIN, 0};
-      ::poll(&p, 1, kMessageSliceMs);
+      const int ready = ::poll(&p, 1, kMessageSliceMs);
+      if (ready == 0 || (ready < 0 && errno == EINTR)) continue;
     } else {
       struct timespec slice {0, 2 * 1000 * 1000};
       ::nanosleep(&slice, nullptr);
