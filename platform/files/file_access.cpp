@@ -10,8 +10,8 @@ namespace {
 constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 
 int FolderWritable(const std::string& path) {
-  std::string folder = ExtractFilePath(path);
-  if (folder.empty()) folder = ".";
+  const std::string part = ExtractFilePath(path);
+  const std::string folder = part.empty() ? std::string("./") : part;
   struct stat st {};
   if (::stat(folder.c_str(), &st) != 0) return errno;
   if (!S_ISDIR(st.st_mode)) return ENOTDIR;
