@@ -118,7 +118,11 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& source_r
   }
 }
 
-void TCanvas::Draw(int x, int y, const TBitmap& image) {
+void TCanvas::Draw(int x, int y, const TBitmap& image) { DrawImage(x, y, image, image.Transparent()); }
+
+void TCanvas::DrawTransparent(int x, int y, const TBitmap& image) { DrawImage(x, y, image, true); }
+
+void TCanvas::DrawImage(int x, int y, const TBitmap& image, bool transparent) {
   if (image.Empty()) return;
   const TRect d = Intersect({x, y, x + image.Width(), y + image.Height()}, Bounds(*target_));
   if (d.IsEmpty()) return;
@@ -128,7 +132,6 @@ void TCanvas::Draw(int x, int y, const TBitmap& image) {
     copy = image;
     src = &copy;
   }
-  const bool transparent = image.Transparent();
   const TColor key = image.TransparentColor();
   for (int row = d.Top; row < d.Bottom; ++row) {
     const TColor* s = src->Row(row - y) - x;

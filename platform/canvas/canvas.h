@@ -83,6 +83,8 @@ class TCanvas {
   // The whole image at (x, y) with the copy mode; an image marked
   // transparent leaves its pixels of the transparent colour out instead.
   void Draw(int x, int y, const TBitmap& image);
+  // The whole image at (x, y) as a transparent image, whatever its own mark.
+  void DrawTransparent(int x, int y, const TBitmap& image);
   // Copies source rect to dest; every pixel of the given colour becomes the
   // brush colour.
   void BrushCopy(const TRect& dest, const TBitmap& source, const TRect& source_rect, TColor color);
@@ -108,6 +110,7 @@ class TCanvas {
   bool PatternBrush() const;
   void FillSpan(TColor* row, int y, int x0, int x1) const;  // with the brush
   void FillShape(int x1, int y1, int x2, int y2, const void* sector);
+  void DrawImage(int x, int y, const TBitmap& image, bool transparent);
   void DrawText(const TRect& clip, int x, int y, std::string_view text, bool fill_clip);
 
   TBitmap* target_;
