@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core
   lame vorbis-tools
   xvfb xauth x11-utils
+  fonts-dejavu-extra
 )
 
 missing=()

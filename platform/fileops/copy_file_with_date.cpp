@@ -1,0 +1,93 @@
+#include "platform/fileops/copy_file_with_date.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "platform/errors/errors.h"
+#include "platform/fileops/dos_time.h"
+#include "platform/fileops/file_errors.h"
+#include "platform/files/file_access.h"
+
+namespace platform {
+namespace {
+
+// Closes a descriptor when it goes out of scope.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Reads exactly size bytes unless the file ends or fails first.
+size_t ReadFully(int fd, char* data, size_t size) {
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::read(fd, data + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return done;
+}
+
+size_t WriteFully(int fd, const char* data, size_t size) {
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::write(fd, data + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return done;
+}
+
+}  // namespace
+
+void CopyFileWithDate(const std::string& source, const std::string& destination) {
+  // Destination is declared second so that it is closed first.
+  Fd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  if (in.get() < 0) throw EFOpenError(CannotOpenFileText(source, errno));
+  struct stat src {};
+  if (::fstat(in.get(), &src) != 0) throw EFOpenError(CannotOpenFileText(source, errno));
+  if (S_ISDIR(src.st_mode)) throw EFOpenError(CannotOpenFileText(source, EISDIR));
+
+  if (const int err = CheckWritable(destination)) {
+    throw EFCreateError(CannotCreateFileText(destination, err));
+  }
+  Fd out(::open(destination.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (out.get() < 0) throw EFCreateError(CannotCreateFileText(destination, errno));
+
+  // As many bytes as the source holds now, in pieces.
+  constexpr size_t kChunk = 1 << 16;
+  std::vector<char> buffer(kChunk);
+  size_t left = static_cast<size_t>(src.st_size);
+  while (left > 0) {
+    const size_t want = left < kChunk ? left : kChunk;
+    if (ReadFully(in.get(), buffer.data(), want) != want) throw EReadError("Stream read error");
+    if (WriteFully(out.get(), buffer.data(), want) != want) throw EWriteError("Stream write error");
+    left -= want;
+  }
+
+  if (const auto when = RoundToDosTime(src.st_mtim.tv_sec)) {
+    struct timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;  // the access time stays as the system set it
+    times[1].tv_sec = *when;
+    times[1].tv_nsec = 0;
+    ::futimens(out.get(), times);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#include "platform/fileops/file_errors.h"
+
+#include "platform/files/sys_error.h"
+#include "platform/text/cp1251.h"
+
+namespace platform {
+
+std::string CannotOpenFileText(const std::string& path, int error) {
+  return "Cannot open file \"" + PathToText(path) + "\". " + SysErrorMessage(error);
+}
+
+std::string CannotCreateFileText(const std::string& path, int error) {
+  return "Cannot create file \"" + PathToText(path) + "\". " + SysErrorMessage(error);
+}
+
+}  // namespace platform

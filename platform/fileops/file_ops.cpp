@@ -1,0 +1,38 @@
+#include "platform/fileops/file_ops.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/files/file_access.h"
+
+namespace platform {
+namespace {
+
+// The folder a path lies in, without its trailing separator ("." for none).
+std::string ParentOf(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  const std::string folder = ExtractFilePath(path);
+  if (folder.empty()) return ".";
+  return folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder;
+}
+
+bool ReadOnly(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && (st.st_mode & 0222) == 0;
+}
+
+}  // namespace
+
+bool DeleteFile(const std::string& path) {
+  if (!FileExists(path)) return false;
+  if (CheckReplaceable(path) != 0) return false;
+  return ::unlink(path.c_str()) == 0;
+}
+
+bool CreateDirectory(const std::string& path) {
+  if (path.empty()) return false;
+  if (ReadOnly(ParentOf(path))) return false;
+  return ::mkdir(path.c_str(), 0777) == 0;
+}
+
+}  // namespace platform

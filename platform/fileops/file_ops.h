@@ -1,0 +1,17 @@
+#pragma once
+// Deleting a file and creating one folder, the way the Windows calls do:
+// each either works or fails without effect, and the caller may ignore the
+// outcome. Both obey the read-only rule of platform/files/file_access.h.
+#include <string>
+
+namespace platform {
+
+// Deletes one file (never a folder). Fails when the file is missing or
+// read-only, or its folder is read-only.
+bool DeleteFile(const std::string& path);
+
+// Creates exactly one folder level. Fails when the folder exists already,
+// its parent is missing or the parent is read-only.
+bool CreateDirectory(const std::string& path);
+
+}  // namespace platform

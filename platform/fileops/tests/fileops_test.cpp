@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <optional>
+
+#include "platform/errors/errors.h"
+#include "platform/files/file_access.h"
+#include "platform/fileops/copy_file_with_date.h"
+#include "platform/fileops/dos_time.h"
+#include "platform/fileops/file_ops.h"
+#include "platform/testing/temp_folder.h"
+
+namespace platform {
+namespace {
+
+using testing::ReadFile;
+using testing::SetReadOnly;
+using testing::TempFolder;
+
+std::time_t LocalTime(int year, int mon, int day, int h, int m, int s) {
+  std::tm tm {};
+  tm.tm_year = year - 1900;
+  tm.tm_mon = mon - 1;
+  tm.tm_mday = day;
+  tm.tm_hour = h;
+  tm.tm_min = m;
+  tm.tm_sec = s;
+  tm.tm_isdst = -1;
+  return std::mktime(&tm);
+}
+
+void SetMtime(const std::string& path, std::time_t t) {
+  struct timespec times[2] = {{t, 0}, {t, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+std::time_t Mtime(const std::string& path) {
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  return st.st_mtim.tv_sec;
+}
+
+TEST(DosTime, RoundsOddSecondsDownAndKeepsItsYears) {
+  struct Case {
+    std::time_t in;
+    std::optional<std::time_t> out;
+  } cases[] = {
+      {LocalTime(2020, 5, 1, 10, 0, 5), LocalTime(2020, 5, 1, 10, 0, 4)},
+      {LocalTime(2020, 5, 1, 10, 0, 4), LocalTime(2020, 5, 1, 10, 0, 4)},
+      {LocalTime(1980, 1, 1, 0, 0, 1), LocalTime(1980, 1, 1, 0, 0, 0)},
+      {LocalTime(2107, 12, 31, 23, 59, 59), LocalTime(2107, 12, 31, 23, 59, 58)},
+      {LocalTime(1979, 12, 31, 23, 59, 59), std::nullopt},
+      {LocalTime(2108, 1, 1, 0, 0, 0), std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RoundToDosTime(c.in), c.out) << c.in;
+}
+
+TEST(FileOps, DeleteFileRemovesOnlyWritableFiles) {
+  TempFolder dir;
+  dir.Write("a", "x");
+  EXPECT_TRUE(DeleteFile(dir / "a"));
+  EXPECT_FALSE(FileExists(dir / "a"));
+  EXPECT_FALSE(DeleteFile(dir / "a"));  // missing
+
+  dir.Write("ro", "x");
+  SetReadOnly(dir / "ro", true);
+  EXPECT_FALSE(DeleteFile(dir / "ro"));
+  EXPECT_TRUE(FileExists(dir / "ro"));
+
+  dir.MakeDir("locked");
+  dir.Write("locked/f", "x");
+  SetReadOnly(dir / "locked", true);
+  EXPECT_FALSE(DeleteFile(dir / "locked/f"));
+  EXPECT_TRUE(FileExists(dir / "locked/f"));
+
+  dir.MakeDir("sub");
+  EXPECT_FALSE(DeleteFile(dir / "sub"));
+  EXPECT_TRUE(DirectoryExists(dir / "sub"));
+}
+
+TEST(FileOps, CreateDirectoryMakesExactlyOneLevel) {
+  TempFolder dir;
+  EXPECT_TRUE(CreateDirectory(dir / "one"));
+  EXPECT_TRUE(DirectoryExists(dir / "one"));
+  EXPECT_FALSE(CreateDirectory(dir / "one"));          // exists
+  EXPECT_FALSE(CreateDirectory(dir / "no/such/deep"));  // parent missing
+  EXPECT_FALSE(DirectoryExists(dir / "no"));
+  SetReadOnly(dir / "one", true);
+  EXPECT_FALSE(CreateDirectory(dir / "one/two"));
+  EXPECT_FALSE(DirectoryExists(dir / "one/two"));
+}
+
+TEST(CopyFileWithDate, CopiesBytesAndTheRoundedDate) {
+  TempFolder dir;
+  std::string data(200000, '\0');
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 7);
+  dir.Write("src.ogg", data);
+  SetMtime(dir / "src.ogg", LocalTime(2021, 3, 4, 10, 0, 5));
+  dir.Write("dst.ogg", std::string(300000, 'z'));  // longer: emptied and reused
+
+  CopyFileWithDate(dir / "src.ogg", dir / "dst.ogg");
+  EXPECT_EQ(ReadFile(dir / "dst.ogg"), data);
+  EXPECT_EQ(Mtime(dir / "dst.ogg"), LocalTime(2021, 3, 4, 10, 0, 4));
+  CopyFileWithDate(dir / "src.ogg", dir / "new.ogg");
+  EXPECT_EQ(ReadFile(dir / "new.ogg"), data);
+}
+
+TEST(CopyFileWithDate, SourceOutsideDosYearsKeepsTheWriteTime) {
+  TempFolder dir;
+  dir.Write("old", "abc");
+  SetMtime(dir / "old", LocalTime(1975, 6, 1, 12, 0, 0));
+  const std::time_t before = std::time(nullptr);
+  CopyFileWithDate(dir / "old", dir / "copy");
+  EXPECT_GE(Mtime(dir / "copy"), before - 1);
+  EXPECT_EQ(ReadFile(dir / "copy"), "abc");
+}
+
+template <typename E>
+std::string MessageOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const E& e) {
+    return e.Message();
+  }
+  return "<no error>";
+}
+
+TEST(CopyFileWithDate, ErrorsCarryThePlatformTexts) {
+  TempFolder dir;
+  dir.Write("src", "abc");
+  dir.Write("ro", "old");
+  SetReadOnly(dir / "ro", true);
+
+  EXPECT_EQ(MessageOf<EFOpenError>([&] { CopyFileWithDate(dir / "missing", dir / "d"); }),
+            "Cannot open file \"" + (dir / "missing") + "\". No such file or directory");
+  EXPECT_FALSE(FileExists(dir / "d"));
+  EXPECT_EQ(MessageOf<EFCreateError>([&] { CopyFileWithDate(dir / "src", dir / "ro"); }),
+            "Cannot create file \"" + (dir / "ro") + "\". Permission denied");
+  EXPECT_EQ(ReadFile(dir / "ro"), "old");
+  EXPECT_EQ(MessageOf<EFCreateError>([&] { CopyFileWithDate(dir / "src", dir / "gone/d"); }),
+            "Cannot create file \"" + (dir / "gone/d") + "\". No such file or directory");
+  EXPECT_EQ(MessageOf<EWriteError>([&] { CopyFileWithDate(dir / "src", "/dev/full"); }),
+            "Stream write error");
+}
+
+}  // namespace
+}  // namespace platform

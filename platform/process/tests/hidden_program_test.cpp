@@ -1,0 +1,118 @@
+#include "platform/process/hidden_program.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/app/application.h"
+#include "platform/files/file_access.h"
+#include "platform/files/program_folder.h"
+#include "platform/process/program_search.h"
+#include "platform/testing/temp_folder.h"
+
+namespace platform {
+namespace {
+
+using testing::ReadFile;
+using testing::TempFolder;
+
+// A folder standing in for the program folder, the current folder and a
+// folder on the search path, each able to hold small shell programs.
+class HiddenProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program.MakeDir("prog dir");
+    SetProgramFolderForTesting(program / "prog dir/");
+    old_cwd_ = ::getcwd(nullptr, 0);
+    ASSERT_EQ(::chdir(current.Path().c_str()), 0);
+    old_path_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (search.Path() + ":" + old_path_).c_str(), 1);
+    Application().ResetForTesting();
+  }
+  void TearDown() override {
+    SetProgramFolderForTesting("");
+    ::chdir(old_cwd_);
+    std::free(old_cwd_);
+    ::setenv("PATH", old_path_.c_str(), 1);
+    Application().ResetForTesting();
+  }
+  // A program that writes its tag and arguments, one per line, to out.
+  void Script(const std::string& path, const std::string& tag, int code = 0) {
+    const std::string text = "#!/bin/sh\nprintf '%s\\n' " + tag + " \"$@\" > '" + (record / "out") +
+                             "'\necho noise\necho noise >&2\nexit " + std::to_string(code) + "\n";
+    FILE* f = std::fopen(path.c_str(), "w");
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+    ::chmod(path.c_str(), 0755);
+  }
+
+  TempFolder program, current, search, record;
+  char* old_cwd_ = nullptr;
+  std::string old_path_;
+};
+
+TEST_F(HiddenProgram, PassesTheArgumentsAsTheCommandLineSays) {
+  Script(program / "prog dir/tool.exe", "prog");
+  const ProgramResult r =
+      RunHiddenAndWait("tool.exe --x \"/a b/c \"\"q\"\".mp3\"  \"\\\" --evil\"  \"$HOME;`ls`\"");
+  EXPECT_TRUE(r.started);
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(ReadFile(record / "out"), "prog\n--x\n/a b/c \"q\".mp3\n\" --evil\n$HOME;`ls`\n");
+}
+
+TEST_F(HiddenProgram, LooksInProgramFolderThenCurrentFolderThenPath) {
+  Script(search / "tool.exe", "path");
+  EXPECT_EQ(FindProgram("tool.exe"), search / "tool.exe");
+  RunHiddenAndWait("tool.exe");
+  EXPECT_EQ(ReadFile(record / "out"), "path\n");
+
+  Script(current / "tool.exe", "current");
+  RunHiddenAndWait("tool.exe");
+  EXPECT_EQ(ReadFile(record / "out"), "current\n");
+
+  Script(program / "prog dir/tool.exe", "prog");
+  RunHiddenAndWait("tool.exe");
+  EXPECT_EQ(ReadFile(record / "out"), "prog\n");
+
+  // A file that cannot be run does not count.
+  ::chmod((program / "prog dir/tool.exe").c_str(), 0644);
+  RunHiddenAndWait("tool.exe");
+  EXPECT_EQ(ReadFile(record / "out"), "current\n");
+}
+
+TEST_F(HiddenProgram, ReportsExitCodesAndProgramsThatCannotStart) {
+  Script(search / "fails.exe", "f", 3);
+  ProgramResult r = RunHiddenAndWait("fails.exe");
+  EXPECT_TRUE(r.started);
+  EXPECT_EQ(r.exit_code, 3);
+
+  r = RunHiddenAndWait("missing.exe \"x\"");
+  EXPECT_FALSE(r.started);
+  r = RunHiddenAndWait("");
+  EXPECT_FALSE(r.started);
+
+  // Executable but not a program the system can start.
+  FILE* f = std::fopen((search / "junk.exe").c_str(), "w");
+  std::fputs("\x7f" "ELF junk", f);
+  std::fclose(f);
+  ::chmod((search / "junk.exe").c_str(), 0755);
+  r = RunHiddenAndWait("junk.exe");
+  EXPECT_FALSE(r.started);
+}
+
+TEST_F(HiddenProgram, KeepsProcessingMessagesWhileItWaits) {
+  const std::string path = search / "slow.exe";
+  FILE* f = std::fopen(path.c_str(), "w");
+  std::fputs("#!/bin/sh\nsleep 0.3\n", f);
+  std::fclose(f);
+  ::chmod(path.c_str(), 0755);
+  int rounds = 0;
+  Application().SetProcessMessages([&] { ++rounds; });
+  EXPECT_TRUE(RunHiddenAndWait("slow.exe").started);
+  EXPECT_GE(rounds, 2);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,65 @@
+#include "taskgen/logic/game_files.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "platform/app/application.h"
+#include "platform/files/file_access.h"
+#include "platform/text/cp1251.h"
+#include "taskgen/logic/game_fragments.h"
+
+namespace taskgen {
+namespace {
+
+// An id holding a folder separator would put the file outside "work".
+bool IdLeavesWorkFolder(const std::string& id) {
+  return id.find_first_of("/\\") != std::string::npos || id.find('\0') != std::string::npos;
+}
+
+// Creates or truncates the file and writes the text. False when the file
+// cannot be opened (the read-only rule counts for every user).
+bool WriteFragment(const std::string& path, const std::string& text) {
+  if (platform::CheckWritable(path) != 0) return false;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fclose(file);
+  return true;
+}
+
+void ReportCannotOpen(const std::string& path) {
+  platform::Application().ShowMessage(platform::Utf8ToCp1251("Ошибка открытия/создания файла") +
+                                      platform::PathToText(path));
+}
+
+}  // namespace
+
+std::string GameFilePath(const std::string& program_folder, const std::string& id,
+                         const char* suffix) {
+  return program_folder + "work/m_" + platform::TextToPath(id) + suffix;
+}
+
+void GenerateGameFiles(const QuestRecord& quest, const Vocabulary& vocabulary,
+                       const std::string& program_folder) {
+  const std::string task = GameFilePath(program_folder, quest.questID, "_task.xml");
+  if (IdLeavesWorkFolder(quest.questID)) {
+    ReportCannotOpen(task);
+    return;
+  }
+  const struct {
+    std::string path;
+    std::string text;
+  } files[] = {
+      {task, TaskSection(quest, vocabulary)},
+      {GameFilePath(program_folder, quest.questID, "_text.xml"), StringTable(quest)},
+      {GameFilePath(program_folder, quest.questID, "_descr.xml"), Article(quest, vocabulary)},
+  };
+  for (const auto& file : files) {
+    if (!WriteFragment(file.path, file.text)) {
+      ReportCannotOpen(file.path);
+      return;
+    }
+  }
+}
+
+}  // namespace taskgen

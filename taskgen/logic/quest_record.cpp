@@ -1,0 +1,9 @@
+#include "taskgen/logic/quest_record.h"
+
+namespace taskgen {
+
+bool ValidateQuest(const QuestRecord& quest) {
+  return quest.questID.empty() || quest.type == -1 || quest.parent == -1 || quest.target.empty();
+}
+
+}  // namespace taskgen

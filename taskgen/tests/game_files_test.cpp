@@ -1,0 +1,201 @@
+#include "taskgen/logic/game_files.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/files/file_access.h"
+#include "platform/testing/recording_prompts.h"
+#include "platform/testing/temp_folder.h"
+#include "taskgen/logic/game_fragments.h"
+#include "taskgen/tests/quest_fixtures.h"
+
+namespace taskgen {
+namespace {
+
+using platform::testing::ReadFile;
+using platform::testing::RecordingPrompts;
+using platform::testing::SetReadOnly;
+using platform::testing::TempFolder;
+using testing::W;
+
+const std::string kSpaces8(8, ' ');
+const std::string kSpaces12(12, ' ');
+
+TEST(GameFragments, WorkedExampleByteForByte) {
+  const QuestRecord q = testing::WorkedExample();
+  const Vocabulary v = testing::DefaultVocabulary();
+  EXPECT_EQ(TaskSection(q, v),
+            "[esc_q1]\r\n"
+            "community = actor\r\n"
+            "type = kill_stalker\r\n"
+            "parent = wolf\r\n"
+            "target = esc_bandit\r\n"
+            "prior = 1\r\n"
+            "reward_money = 500\r\n"
+            "reward_reputation = -5\r\n"
+            "reward_rank = 0\r\n"
+            "text = text_esc_q1\r\n"
+            "description = desc_esc_q1\r\n");
+  EXPECT_EQ(StringTable(q),
+            kSpaces8 + "<string id=\"esc_q1\">\r\n" +       //
+            kSpaces12 + "<text>Bandit</text>\r\n" +          //
+            kSpaces8 + "</string>\r\n" +                     //
+            kSpaces8 + "<string id=\"text_esc_q1\">\r\n" +   //
+            kSpaces12 + "<text>first line  second line</text>\r\n" +
+            kSpaces8 + "</string>\r\n" +                     //
+            kSpaces8 + "<string id=\"desc_esc_q1\">\r\n" +   //
+            kSpaces12 + "<text></text>\r\n" +                //
+            kSpaces8 + "</string>\r\n");
+  EXPECT_EQ(Article(q, v),
+            kSpaces8 + "<article id=\"desc_esc_q1\"  name=\"kill_stalker\" article_type=\"task\" >\r\n" +
+            kSpaces12 + "<text>desc_esc_q1</text>\r\n" +  //
+            kSpaces8 + "</article>\r\n");
+}
+
+TEST(GameFragments, OnlyRequiredFieldsGiveSevenLines) {
+  QuestRecord q;
+  q.questID = "q";
+  q.type = 0;
+  q.parent = 0;
+  q.target = "t";
+  EXPECT_EQ(TaskSection(q, testing::DefaultVocabulary()),
+            "[q]\r\ncommunity = actor\r\ntype = eliminate_lager\r\nparent = trader\r\n"
+            "target = t\r\ntext = text_q\r\ndescription = desc_q\r\n");
+}
+
+TEST(GameFragments, ValueRules) {
+  struct Case {
+    const char* name;
+    void (*change)(QuestRecord&);
+    const char* expected_in_task;  // a line of the task section
+    const char* expected_in_table; // a line of the string table
+  };
+  const Case cases[] = {
+      {"rewards of 0 are written", [](QuestRecord& q) { q.reward_money = "0"; }, "reward_money = 0\r\n",
+       nullptr},
+      {"values are trimmed", [](QuestRecord& q) { q.target = " \t esc_bandit \r\n"; },
+       "target = esc_bandit\r\n", nullptr},
+      {"id keeps its spaces", [](QuestRecord& q) { q.questID = " q1 "; }, "[ q1 ]\r\n",
+       "<string id=\"text_ q1 \">\r\n"},
+      {"nothing is escaped", [](QuestRecord& q) { q.reward_item = "a&b<c>\"d'"; },
+       "reward_item = a&b<c>\"d'\r\n", nullptr},
+      {"memo loses a final line break", [](QuestRecord& q) { q.text = "a\r\nb\r\n"; }, nullptr,
+       "<text>a  b</text>\r\n"},
+      {"a tab in the title becomes a space", [](QuestRecord& q) { q.text_name = "x\ty &<"; },
+       nullptr, "<text>x y &<</text>\r\n"},
+      {"no type gives no type line", [](QuestRecord& q) { q.type = -1; }, "[esc_q1]\r\ncommunity = actor\r\nparent",
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    QuestRecord q = testing::WorkedExample();
+    c.change(q);
+    const Vocabulary v = testing::DefaultVocabulary();
+    if (c.expected_in_task) {
+      EXPECT_NE(TaskSection(q, v).find(c.expected_in_task), std::string::npos)
+          << c.name << "\n" << TaskSection(q, v);
+    }
+    if (c.expected_in_table) {
+      EXPECT_NE(StringTable(q).find(c.expected_in_table), std::string::npos)
+          << c.name << "\n" << StringTable(q);
+    }
+  }
+}
+
+TEST(GameFragments, EmptyTableEntryOrNoTypeGivesNoLineAndAnEmptyName) {
+  Vocabulary v = testing::DefaultVocabulary();
+  v.TypeIds[1] = "";
+  v.ParentIds[1] = "";
+  for (int type : {1, -1}) {
+    QuestRecord q = testing::WorkedExample();
+    q.type = type;
+    q.parent = 1;
+    const std::string task = TaskSection(q, v);
+    EXPECT_EQ(task.find("type ="), std::string::npos);
+    EXPECT_EQ(task.find("parent ="), std::string::npos);
+    EXPECT_NE(Article(q, v).find("  name=\"\" article_type"), std::string::npos);
+  }
+}
+
+class GenerateGameFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { folder.MakeDir("work"); }
+  std::string Path(const std::string& id, const char* suffix) const {
+    return GameFilePath(folder.Path(), id, suffix);
+  }
+  std::string CannotOpen(const std::string& path) const {
+    return W("Ошибка открытия/создания файла") + path;
+  }
+
+  TempFolder folder;
+  RecordingPrompts prompts;
+  Vocabulary vocabulary = testing::DefaultVocabulary();
+};
+
+TEST_F(GenerateGameFilesTest, WritesTheThreeFilesSilently) {
+  const QuestRecord q = testing::WorkedExample();
+  GenerateGameFiles(q, vocabulary, folder.Path());
+  EXPECT_TRUE(prompts.shown.empty());
+  EXPECT_EQ(Path("esc_q1", "_task.xml"), folder.Path() + "work/m_esc_q1_task.xml");
+  EXPECT_EQ(ReadFile(Path("esc_q1", "_task.xml")), TaskSection(q, vocabulary));
+  EXPECT_EQ(ReadFile(Path("esc_q1", "_text.xml")), StringTable(q));
+  EXPECT_EQ(ReadFile(Path("esc_q1", "_descr.xml")), Article(q, vocabulary));
+}
+
+TEST_F(GenerateGameFilesTest, OverwritesExistingFilesWhole) {
+  folder.Write("work/m_esc_q1_task.xml", std::string(5000, 'x'));
+  const QuestRecord q = testing::WorkedExample();
+  GenerateGameFiles(q, vocabulary, folder.Path());
+  EXPECT_EQ(ReadFile(Path("esc_q1", "_task.xml")), TaskSection(q, vocabulary));
+}
+
+TEST_F(GenerateGameFilesTest, CyrillicAndLongIdsNameTheFilesInTheSystemEncoding) {
+  for (const std::string& id : {W("квест_1"), std::string(50, 'z'), std::string(" sp ")}) {
+    QuestRecord q = testing::WorkedExample();
+    q.questID = id;
+    GenerateGameFiles(q, vocabulary, folder.Path());
+    EXPECT_NE(ReadFile(Path(id, "_descr.xml")).find("desc_" + id), std::string::npos) << id;
+  }
+  EXPECT_EQ(Path(W("квест_1"), "_text.xml"), folder.Path() + "work/m_квест_1_text.xml");
+  EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(GenerateGameFilesTest, MissingWorkFolderNamesPathOneAndWritesNothing) {
+  TempFolder bare;
+  GenerateGameFiles(testing::WorkedExample(), vocabulary, bare.Path());
+  EXPECT_EQ(prompts.Messages(),
+            std::vector<std::string>{CannotOpen(bare.Path() + "work/m_esc_q1_task.xml")});
+}
+
+TEST_F(GenerateGameFilesTest, ReadOnlyFileStopsThereAndKeepsTheEarlierFiles) {
+  folder.Write("work/m_esc_q1_text.xml", "old");
+  SetReadOnly(Path("esc_q1", "_text.xml"), true);
+  GenerateGameFiles(testing::WorkedExample(), vocabulary, folder.Path());
+  EXPECT_EQ(prompts.Messages(), std::vector<std::string>{CannotOpen(Path("esc_q1", "_text.xml"))});
+  EXPECT_FALSE(ReadFile(Path("esc_q1", "_task.xml")).empty());
+  EXPECT_EQ(ReadFile(Path("esc_q1", "_text.xml")), "old");
+  EXPECT_FALSE(platform::FileExists(Path("esc_q1", "_descr.xml")));
+}
+
+TEST_F(GenerateGameFilesTest, ReadOnlyWorkFolderNamesPathOne) {
+  SetReadOnly(folder / "work", true);
+  GenerateGameFiles(testing::WorkedExample(), vocabulary, folder.Path());
+  EXPECT_EQ(prompts.Messages(), std::vector<std::string>{CannotOpen(Path("esc_q1", "_task.xml"))});
+}
+
+TEST_F(GenerateGameFilesTest, IdWithAFolderSeparatorIsRefusedAndNothingIsWritten) {
+  folder.MakeDir("work/m_x");
+  for (const char* id : {"x/evil", "..\\..\\evil", "../../evil"}) {
+    prompts.shown.clear();
+    QuestRecord q = testing::WorkedExample();
+    q.questID = id;
+    GenerateGameFiles(q, vocabulary, folder.Path());
+    EXPECT_EQ(prompts.Messages(), std::vector<std::string>{CannotOpen(Path(id, "_task.xml"))}) << id;
+  }
+  EXPECT_FALSE(platform::FileExists(folder / "work/m_x/evil_task.xml"));
+  EXPECT_FALSE(platform::FileExists(folder / "evil_task.xml"));
+  EXPECT_FALSE(platform::FileExists(folder / "work/m_..\\..\\evil_task.xml"));
+}
+
+}  // namespace
+}  // namespace taskgen

@@ -1,0 +1,46 @@
+#pragma once
+// Shared test data: 1251 literals and the worked example quest.
+#include <string>
+
+#include "platform/text/cp1251.h"
+#include "taskgen/logic/quest_record.h"
+#include "taskgen/logic/vocabulary.h"
+
+namespace taskgen::testing {
+
+// A UTF-8 literal as 1251 bytes.
+inline std::string W(const char* utf8) { return platform::Utf8ToCp1251(utf8); }
+
+// The default vocabulary: givers trader barman wolf, types eliminate_lager
+// defend_lager kill_stalker.
+inline Vocabulary DefaultVocabulary() {
+  Vocabulary v;
+  v.ParentIds[0] = "trader";
+  v.ParentIds[1] = "barman";
+  v.ParentIds[2] = "wolf";
+  v.TypeIds[0] = "eliminate_lager";
+  v.TypeIds[1] = "defend_lager";
+  v.TypeIds[2] = "kill_stalker";
+  v.ParentNames = {"trader", "barman", "wolf"};
+  v.TypeNames = {"eliminate_lager", "defend_lager", "kill_stalker"};
+  return v;
+}
+
+// esc_q1: kill_stalker from wolf against esc_bandit, priority 1, rewards
+// 500 / -5 / 0, title Bandit, a two-line dialog text.
+inline QuestRecord WorkedExample() {
+  QuestRecord q;
+  q.questID = "esc_q1";
+  q.type = 2;
+  q.parent = 2;
+  q.target = "esc_bandit";
+  q.prior = "1";
+  q.reward_money = "500";
+  q.reward_reputation = "-5";
+  q.reward_rank = "0";
+  q.text_name = "Bandit";
+  q.text = "first line\r\nsecond line";
+  return q;
+}
+
+}  // namespace taskgen::testing

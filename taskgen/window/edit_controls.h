@@ -1,0 +1,45 @@
+#pragma once
+// The edit and memo controls of the quest window, with the behaviour of
+// classic Windows controls: a typing limit that holds for what the user
+// types or pastes but not for text the program puts in, a key-press hook
+// that sees each typed character (1251) and may discard it by setting it to
+// 0, and memos whose lines are separated by CR LF and that pass Tab on to
+// the next control.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <functional>
+#include <string>
+
+namespace taskgen {
+
+class TEdit : public QLineEdit {
+ public:
+  explicit TEdit(QWidget* parent);
+
+  // Most characters the user can type; 0 for no limit.
+  void SetMaxLength(int limit);
+  int MaxLength() const { return limit_; }
+
+  // Runs for each typed character; setting the key to 0 discards it.
+  std::function<void(char& key)> OnKeyPress;
+
+  std::string Text() const;  // 1251
+  void SetText(const std::string& text);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  int limit_ = 0;
+};
+
+class TMemo : public QPlainTextEdit {
+ public:
+  explicit TMemo(QWidget* parent);
+
+  // The whole text, lines separated by CR LF (1251).
+  std::string Text() const;
+  void SetText(const std::string& text);
+};
+
+}  // namespace taskgen

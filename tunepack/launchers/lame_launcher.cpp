@@ -1,0 +1,7 @@
+// lame.exe: Debian's lame with the same arguments
+// ("--mp3input --decode <mp3> <wav>" decodes the MP3 into a WAV file).
+#include "tunepack/launchers/launch.h"
+
+int main(int argc, char** argv) {
+  return tunepack::Launch("lame", std::vector<std::string>(argv + 1, argv + argc));
+}

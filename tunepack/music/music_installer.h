@@ -1,0 +1,65 @@
+#pragma once
+// The Create-music sequence: convert the first tracks of the list into
+// numbered mono Ogg Vorbis files in the program folder, copy them into the
+// three voice folders of every ticked faction below the game folder, then
+// remove the temporary files and the copies two fixed rules forbid:
+//   - the third voice of "stalker" gets no guitar tracks;
+//   - the voices of "bandit" keep at most six.
+// Progress and the stage are shown in the gauge; every started outside
+// program, copy and clean-up deletion moves it one step.
+//
+// A run stops at the first track that does not convert (a program that
+// cannot be started, ends with an error or leaves no ".ogg"): its temporary
+// files are deleted, the user is told which, and nothing is installed. A
+// second start while a run waits for an outside program is ignored. A copy
+// that fails raises its platform error and ends the run where it is.
+#include <cstdint>
+#include <string>
+
+#include "tunepack/music/music_window.h"
+#include "tunepack/music/outside_programs.h"
+
+namespace tunepack {
+
+// One gauge step: +10, or back to 0 from above 90.
+void StepProgress(StatusGauge& gauge);
+
+class MusicInstaller {
+ public:
+  MusicInstaller(StatusGauge& gauge, const TrackList& tracks, const FactionBoxes& factions,
+                 ProgramRunner& runner)
+      : gauge_(gauge), tracks_(tracks), factions_(factions), runner_(runner) {}
+
+  // The whole sequence behind "Создать музыку".
+  void CreateMusic();
+
+  // Its stages. Convert returns false when a track failed (already reported).
+  bool Convert();
+  void InstallFaction();
+  void RemoveExtras();
+
+  // Runs one outside program; a program that started moves the gauge a step.
+  platform::ProgramResult RunHidden(const std::string& command_line);
+
+  bool Running() const { return running_; }
+
+  // The game folder (system encoding; empty when none is known) and the
+  // counters every loop shares.
+  std::string GameDir;
+  std::int32_t TrackIndex = 0;
+  std::string CurrentFaction;
+
+ private:
+  // Before each track: whether another one is to be handled.
+  bool MoreTracks() const;
+  // Ends a failed conversion of track n: clean-up, message, gauge at rest.
+  bool ConversionFailed(int n, const std::string& message);
+
+  StatusGauge& gauge_;
+  const TrackList& tracks_;
+  const FactionBoxes& factions_;
+  ProgramRunner& runner_;
+  bool running_ = false;
+};
+
+}  // namespace tunepack

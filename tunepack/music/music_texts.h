@@ -1,0 +1,25 @@
+#pragma once
+// The music installer's own texts, as 1251 bytes.
+#include <string>
+
+#include "platform/text/cp1251.h"
+
+namespace tunepack::texts {
+
+inline std::string Cp(const char* utf8) { return platform::Utf8ToCp1251(utf8); }
+
+inline std::string AtRest() { return Cp("Добавьте свою музыку"); }
+inline std::string Converting() { return Cp("Идет конвертирование..."); }
+inline std::string ConversionDone() { return Cp("Конвертирование завершено!"); }
+inline std::string Copying() { return Cp("Копирование файлов..."); }
+inline std::string CleaningUp() { return Cp("Удаляем лишнее... :)"); }
+inline std::string NoFaction() { return Cp("Не выбрана ни одна из группировок"); }
+inline std::string NoGameFolder() { return Cp("Не указан каталог с игрой"); }
+inline std::string CannotConvert() { return Cp("Не удалось конвертировать файл "); }
+inline std::string CannotStart() { return Cp("Не удалось запустить "); }
+inline std::string GameFolderPrompt() { return Cp("Укажите каталог с игрой:"); }
+inline std::string TooManyTracks() {
+  return Cp("Внимание: будут конвертированы только первые 11 файлов!");
+}
+
+}  // namespace tunepack::texts

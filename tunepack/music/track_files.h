@@ -1,0 +1,25 @@
+#pragma once
+// The temporary track files in the program folder and the command lines
+// that make them: "lame.exe" decodes track n's MP3 into guitar_<n>.wav,
+// "oggenc2.exe" encodes that into guitar_<n>.ogg next to it.
+#include <string>
+
+namespace tunepack {
+
+// At most this many tracks of the list are converted and installed.
+inline constexpr int kMaxTracks = 11;
+
+inline constexpr const char* kDecoder = "lame.exe";
+inline constexpr const char* kEncoder = "oggenc2.exe";
+
+// "guitar_" + n + ext, n in decimal without leading zeros.
+std::string TrackFileName(int n, const char* ext);
+std::string TempWavPath(const std::string& program_folder, int n);
+std::string TempOggPath(const std::string& program_folder, int n);
+
+// lame.exe --mp3input --decode "<mp3>" "<folder>guitar_<n>.wav"
+std::string DecoderCommandLine(const std::string& mp3, const std::string& program_folder, int n);
+// oggenc2.exe -r -b 32 --resample 44100 --downmix  "<folder>guitar_<n>.wav"
+std::string EncoderCommandLine(const std::string& program_folder, int n);
+
+}  // namespace tunepack

@@ -1,0 +1,211 @@
+// The whole Create-music sequence with fake outside programs.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <set>
+
+#include "platform/errors/errors.h"
+#include "platform/files/file_access.h"
+#include "platform/text/cp1251.h"
+#include "tunepack/music/factions.h"
+#include "tunepack/music/music_texts.h"
+#include "tunepack/tests/music_fixture.h"
+
+namespace tunepack::testing {
+namespace {
+
+using platform::DirectoryExists;
+using platform::FileExists;
+using platform::testing::ReadFile;
+using platform::testing::SetReadOnly;
+
+enum Faction { kDolg, kFreedom, kBandit, kStalker, kNewbie, kMilitary };
+
+// Every file below the game folder, as paths relative to it.
+std::set<std::string> Tree(const std::string& root) {
+  std::set<std::string> files;
+  if (!DirectoryExists(root)) return files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+    if (e.is_regular_file()) files.insert(e.path().string().substr(root.size() + 1));
+  }
+  return files;
+}
+
+std::set<std::string> Installed(const std::string& voice, const std::string& faction, int from, int to) {
+  std::set<std::string> files;
+  for (int n = from; n <= to; ++n) {
+    files.insert("gamedata/sounds/characters_voice/" + voice + "/" + faction + "/music/guitar_" +
+                 std::to_string(n) + ".ogg");
+  }
+  return files;
+}
+
+std::set<std::string> Join(std::initializer_list<std::set<std::string>> sets) {
+  std::set<std::string> all;
+  for (const auto& s : sets) all.insert(s.begin(), s.end());
+  return all;
+}
+
+using CreateMusic = MusicTest;
+
+TEST_F(CreateMusic, WithoutATickedFactionOnlyTellsTheUser) {
+  InstallFakePrograms();
+  tracks.entries = Mp3s(2);
+  gauge.text = "before";
+  installer.CreateMusic();
+  EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::NoFaction()});
+  EXPECT_TRUE(Calls().empty());
+  EXPECT_EQ(gauge.text, "before");
+  EXPECT_TRUE(gauge.values.empty());
+}
+
+TEST_F(CreateMusic, WithoutAGameFolderTouchesNothing) {
+  InstallFakePrograms();
+  tracks.entries = Mp3s(2);
+  factions.ticked[kDolg] = true;
+  installer.GameDir.clear();
+  installer.CreateMusic();
+  EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::NoGameFolder()});
+  EXPECT_TRUE(Calls().empty());
+  EXPECT_FALSE(DirectoryExists("/gamedata"));
+}
+
+TEST_F(CreateMusic, EmptyListCreatesTheFoldersOnly) {
+  InstallFakePrograms();
+  factions.ticked[kDolg] = true;
+  installer.CreateMusic();
+  EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::ConversionDone()});
+  for (const char* voice : {"human_01", "human_02", "human_03"}) {
+    EXPECT_TRUE(DirectoryExists(Music(voice, "dolg"))) << voice;
+  }
+  EXPECT_TRUE(Tree(Game()).empty());
+  EXPECT_EQ(gauge.text, texts::AtRest());
+  EXPECT_EQ(gauge.progress, 0);
+  EXPECT_EQ(installer.TrackIndex, 6);
+}
+
+TEST_F(CreateMusic, InstallsEveryTickedFactionThenCleansUp) {
+  InstallFakePrograms();
+  tracks.entries = Mp3s(3);
+  factions.ticked[kFreedom] = true;
+  factions.ticked[kMilitary] = true;
+  installer.CreateMusic();
+
+  EXPECT_EQ(Tree(Game()), Join({Installed("human_01", "freedom", 1, 3), Installed("human_02", "freedom", 1, 3),
+                                Installed("human_03", "freedom", 1, 3), Installed("human_01", "military", 1, 3),
+                                Installed("human_02", "military", 1, 3), Installed("human_03", "military", 1, 3)}));
+  EXPECT_EQ(ReadFile(Music("human_02", "military") + "guitar_2.ogg"), "OGG:mp3 #2");
+  for (int n = 1; n <= 3; ++n) EXPECT_FALSE(FileExists(Folder() + "guitar_" + std::to_string(n) + ".ogg"));
+  EXPECT_EQ(installer.CurrentFaction, "military");
+  EXPECT_EQ(installer.TrackIndex, 6);
+  // Texts in order, and the steps: 6 programs, 18 copies, 6 clean-up deletions.
+  EXPECT_EQ(gauge.texts, (std::vector<std::string>{texts::Converting(), texts::AtRest(), texts::Copying(),
+                                                   texts::CleaningUp(), texts::AtRest()}));
+  EXPECT_EQ(gauge.values.size(), 6u + 1 + 18 + 6 + 1);
+  EXPECT_EQ(gauge.text, texts::AtRest());
+  EXPECT_EQ(gauge.progress, 0);
+}
+
+TEST_F(CreateMusic, AppliesTheStalkerAndBanditRules) {
+  InstallFakePrograms();
+  tracks.entries = Mp3s(9);
+  factions.ticked[kStalker] = true;
+  factions.ticked[kBandit] = true;
+  installer.CreateMusic();
+  EXPECT_EQ(Tree(Game()), Join({Installed("human_01", "bandit", 1, 6), Installed("human_02", "bandit", 1, 6),
+                                Installed("human_03", "bandit", 1, 6), Installed("human_01", "stalker", 1, 9),
+                                Installed("human_02", "stalker", 1, 9)}));
+  EXPECT_TRUE(DirectoryExists(Music("human_03", "stalker")));
+  EXPECT_EQ(installer.TrackIndex, 9);
+}
+
+TEST_F(CreateMusic, CleanUpRulesHoldForFactionsNotTicked) {
+  InstallFakePrograms();
+  game_.MakeDir("game/gamedata/sounds/characters_voice/human_02/bandit/music");
+  game_.MakeDir("game/gamedata/sounds/characters_voice/human_03/stalker/music");
+  for (const char* name : {"guitar_6.ogg", "guitar_7.ogg", "guitar_9.ogg"}) {
+    game_.Write(std::string("game/gamedata/sounds/characters_voice/human_02/bandit/music/") + name, "old");
+  }
+  game_.Write("game/gamedata/sounds/characters_voice/human_03/stalker/music/guitar_1.ogg", "old");
+  tracks.entries = Mp3s(9);
+  factions.ticked[kNewbie] = true;
+  installer.CreateMusic();
+  EXPECT_TRUE(FileExists(Music("human_02", "bandit") + "guitar_6.ogg"));
+  EXPECT_FALSE(FileExists(Music("human_02", "bandit") + "guitar_7.ogg"));
+  EXPECT_FALSE(FileExists(Music("human_02", "bandit") + "guitar_9.ogg"));
+  EXPECT_FALSE(FileExists(Music("human_03", "stalker") + "guitar_1.ogg"));
+  EXPECT_EQ(Tree(Game()).size(), 27u + 1);
+}
+
+TEST_F(CreateMusic, TwelveTracksInstallEleven) {
+  InstallFakePrograms();
+  tracks.entries = Mp3s(12);
+  factions.ticked[kDolg] = true;
+  installer.CreateMusic();
+  EXPECT_EQ(Tree(Game()), Join({Installed("human_01", "dolg", 1, 11), Installed("human_02", "dolg", 1, 11),
+                                Installed("human_03", "dolg", 1, 11)}));
+}
+
+TEST_F(CreateMusic, CopiesReplaceOldFilesAndCarryTheSourceDate) {
+  InstallFakePrograms();
+  // An encoder that dates its output 10:00:05 local time.
+  WriteScript(Folder() + "oggenc2.exe", "for last; do :; done\nout=\"${last%.wav}.ogg\"\n"
+                                        "echo new > \"$out\"\ntouch -t 202103041000.05 \"$out\"\n");
+  game_.MakeDir("game/gamedata/sounds/characters_voice/human_01/dolg/music");
+  game_.Write("game/gamedata/sounds/characters_voice/human_01/dolg/music/guitar_1.ogg", "old and longer");
+  tracks.entries = Mp3s(1);
+  factions.ticked[kDolg] = true;
+  installer.CreateMusic();
+  const std::string copy = Music("human_01", "dolg") + "guitar_1.ogg";
+  EXPECT_EQ(ReadFile(copy), "new\n");
+  std::tm tm{};
+  tm.tm_year = 121, tm.tm_mon = 2, tm.tm_mday = 4, tm.tm_hour = 10, tm.tm_sec = 4, tm.tm_isdst = -1;
+  struct stat st {};
+  ::stat(copy.c_str(), &st);
+  EXPECT_EQ(st.st_mtim.tv_sec, std::mktime(&tm));
+}
+
+TEST_F(CreateMusic, AReadOnlyDestinationEndsTheRunWithTheCreateError) {
+  InstallFakePrograms();
+  game_.MakeDir("game/gamedata/sounds/characters_voice/human_02/dolg/music");
+  const std::string blocked = Music("human_02", "dolg") + "guitar_1.ogg";
+  game_.Write("game/gamedata/sounds/characters_voice/human_02/dolg/music/guitar_1.ogg", "keep");
+  SetReadOnly(blocked, true);
+  tracks.entries = Mp3s(2);
+  factions.ticked[kDolg] = true;
+  try {
+    installer.CreateMusic();
+    ADD_FAILURE() << "no error";
+  } catch (const platform::EFCreateError& e) {
+    EXPECT_EQ(e.Message(), "Cannot create file \"" + blocked + "\". Permission denied");
+  }
+  EXPECT_EQ(ReadFile(blocked), "keep");
+  EXPECT_TRUE(FileExists(Music("human_01", "dolg") + "guitar_1.ogg"));  // done before it stays
+  EXPECT_TRUE(FileExists(Folder() + "guitar_2.ogg"));                   // no clean-up
+  EXPECT_EQ(gauge.text, texts::Copying());
+  EXPECT_FALSE(installer.Running());
+}
+
+TEST_F(CreateMusic, AGameFolderThatIsReadOnlyOrGoneGivesTheCreateError) {
+  for (bool vanished : {false, true}) {
+    InstallFakePrograms();
+    tracks.entries = Mp3s(1);
+    factions.ticked[kDolg] = true;
+    installer.GameDir = vanished ? Game() + "/gone" : Game();
+    if (!vanished) SetReadOnly(Game(), true);
+    const std::string first = installer.GameDir +
+                              "/gamedata/sounds/characters_voice/human_01/dolg/music/guitar_1.ogg";
+    try {
+      installer.CreateMusic();
+      ADD_FAILURE() << "no error";
+    } catch (const platform::EFCreateError& e) {
+      EXPECT_EQ(e.Message(), "Cannot create file \"" + first + "\". No such file or directory");
+    }
+    EXPECT_FALSE(DirectoryExists(installer.GameDir + "/gamedata"));
+    SetReadOnly(Game(), false);
+  }
+}
+
+}  // namespace
+}  // namespace tunepack::testing
