@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStringList>
 
 #include "platform/qtui/qt_text.h"
@@ -12,6 +13,9 @@ namespace {
 
 void Box(QMessageBox::Icon icon, const std::string& caption, const std::string& text) {
   QMessageBox box(icon, ToQt(caption), ToQt(text), QMessageBox::Ok);
+  // The text wraps at half the screen's width at most.
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    box.setStyleSheet(QString("QLabel { max-width: %1px; }").arg(screen->availableGeometry().width() / 2));
   box.exec();
 }
 

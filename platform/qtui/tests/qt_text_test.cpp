@@ -19,3 +19,4 @@ TEST(QtText, FilterBecomesQtsForm) {
 
 }  // namespace
 }  // namespace platform
+
