@@ -35,6 +35,7 @@ class Window : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::Application().ResetForTesting();
+    platform::Application().SetPrompts(&prompts);
     platform::SetProgramFolderForTesting(folder.Path());
     folder.Write("settings.ini", "GameFolder=" + (game / "game") + "\r\n");
     game.MakeDir("game");
