@@ -105,6 +105,16 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& source_r
     copy = *src;
     src = &copy;
   }
+  if (dw == sw && dh == sh && copy_mode_ == cmSrcCopy) {
+    // The common case, a plain copy of the same size: whole spans at once.
+    const int dx = source_rect.Left - dest.Left, dy = source_rect.Top - dest.Top;
+    const TRect s = Intersect(Intersect({d.Left + dx, d.Top + dy, d.Right + dx, d.Bottom + dy}, Bounds(*src)),
+                              source_rect);
+    if (s.IsEmpty()) return;
+    for (int sy = s.Top; sy < s.Bottom; ++sy)
+      std::copy(src->Row(sy) + s.Left, src->Row(sy) + s.Right, target_->Row(sy - dy) + s.Left - dx);
+    return;
+  }
   for (int y = d.Top; y < d.Bottom; ++y) {
     const int sy = source_rect.Top + Scale(y - dest.Top, dh, sh);
     if (sy < 0 || sy >= src->Height()) continue;

@@ -1,5 +1,6 @@
 // The two pie kinds: a sector growing clockwise from 12 o'clock, with a
 // 3-D side for kgkPie3D and an elliptic outline for a bordered kgkPie.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -34,8 +35,15 @@ void TKroGaugeCore::PaintPie(TBitmap& image, const TRect& r) {
 
   if (kind_ == kgkPie3D) {
     c.Brush().SetColor(pie_3d_color_);
-    for (int i = 0; i < pie_3d_height_; ++i)
+    // A side thicker than the whole image leaves no room for the top face;
+    // it is drawn with as many layers as the image has rows, so that a
+    // huge thickness cannot stall the paint. Layers that start below the
+    // image are left out.
+    const int layers = std::min(pie_3d_height_, image.Height());
+    for (int i = 0; i < layers; ++i) {
+      if (std::min(r.Top + 1 + i, h - 1 + i) >= image.Height()) break;
       c.Pie(r.Left + 1, r.Top + 1 + i, w - 1, h - 1 + i, x3, y3 + i, cx, i);
+    }
   }
   if (texture_on_fore_.Empty())
     c.Brush().SetColor(fore_color_);

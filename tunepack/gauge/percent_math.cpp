@@ -1,5 +1,6 @@
 #include "tunepack/gauge/percent_math.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace kro_gauge {
@@ -66,8 +67,10 @@ std::int32_t ScaleByPercent(std::int32_t percent, std::int32_t length) {
   const bool negative = (percent < 0) != (length < 0);
   const Extended factor = Multiply(kOneHundredth, Magnitude(percent));
   const Extended product = Multiply(factor, Magnitude(length));
-  const u64 result = Truncate(product);
-  return static_cast<std::int32_t>(negative ? u64(0) - result : result);
+  // Held to the 32-bit range: a percentage far above 100 (a range left
+  // inverted by loading) gives a long fill, never a wrapped-around one.
+  const u64 result = std::min<u64>(Truncate(product), negative ? 2147483648ull : 2147483647ull);
+  return negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(result)) : static_cast<std::int32_t>(result);
 }
 
 }  // namespace kro_gauge

@@ -12,7 +12,8 @@ std::int32_t RatioToPercent(std::int32_t part, std::int32_t whole);
 // mantissa, rounded to nearest after each multiplication, 0.01 being the
 // extended value nearest to one hundredth, just below it), truncated toward
 // zero. Computed exactly in integers, so it does not depend on the
-// compiler's long double: 5 % of 100 is 4 and 10 % of 150 is 14.
+// compiler's long double: 5 % of 100 is 4 and 10 % of 150 is 14. Results
+// beyond the 32-bit range are held to it.
 std::int32_t ScaleByPercent(std::int32_t percent, std::int32_t length);
 
 }  // namespace kro_gauge

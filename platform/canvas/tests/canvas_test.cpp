@@ -176,3 +176,24 @@ TEST(Canvas, ResizingKeepsTheSharedPart) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// Copies of the same size take the fast path, stretched ones the general
+// one; both clip to the source and the target alike.
+TEST(Canvas, CopyRectClipsSourceAndTargetAndStretches) {
+  TBitmap src = Quad();
+  TBitmap b = Solid(4, 4, clWhite);
+  b.Canvas().CopyRect({-1, -1, 3, 3}, src.Canvas(), {-1, -1, 3, 3});
+  EXPECT_EQ(b.Pixels(), (std::vector<TColor>{1, 2, clWhite, clWhite, 3, 4, clWhite, clWhite, clWhite, clWhite,
+                                             clWhite, clWhite, clWhite, clWhite, clWhite, clWhite}));
+  TBitmap s = Solid(4, 4, clWhite);
+  s.Canvas().CopyRect({0, 0, 4, 4}, src.Canvas(), {0, 0, 2, 2});
+  EXPECT_EQ(s.Pixel(1, 1), 1u);
+  EXPECT_EQ(s.Pixel(2, 1), 2u);
+  EXPECT_EQ(s.Pixel(3, 3), 4u);
+}
+
+}  // namespace
+}  // namespace platform

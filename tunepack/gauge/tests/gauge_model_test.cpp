@@ -210,3 +210,20 @@ TEST(GaugeModel, BltBitmapMakeLikeTakesTheOtherSize) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GaugeModel, APercentageFarAboveAHundredFillsTheWholeBar) {
+  TestGauge g(100, 10);
+  g.SetShowText(false);
+  g.BeginLoading();
+  g.SetMinValue(0);
+  g.SetMaxValue(1);
+  g.SetProgress(1);
+  g.SetMinValue(-2000000000);  // percentage 100 * 2000000001 = far beyond any bar
+  g.EndLoading();
+  EXPECT_EQ(g.FillLength(), 99);
+  EXPECT_EQ(g.ControlPicture().Pixel(98, 5), clNavy);
+}
+
+}  // namespace

@@ -168,3 +168,28 @@ TEST(GaugeStrip, TextIsRecolouredByBothWholePasses) {
 }
 
 }  // namespace
+
+namespace {
+
+// Values no window would set must neither hang the paint nor exhaust memory.
+TEST(GaugeStrip, ExtremeOffsetsAndThicknessesPaintQuickly) {
+  TestGauge strip(625, 17);
+  strip.SetShowText(false);
+  strip.SetTextureOnFore(Columns(700, 15));
+  strip.SetRunningStrip(true);
+  strip.SetStripOffset(2147483000);
+  strip.Refresh();  // the texture lies far to the right; its wrap covers the bar in white
+  EXPECT_EQ(strip.ControlPicture().Pixel(300, 8), clWhite);
+  strip.SetStripOffset(-2147483000);
+  strip.Refresh();
+  EXPECT_EQ(strip.ControlPicture().Pixel(300, 8), clWhite);
+
+  TestGauge pie(100, 80);
+  pie.SetShowText(false);
+  pie.SetKind(kgkPie3D);
+  pie.SetPie3DHeight(2000000000);
+  pie.SetProgress(50);
+  EXPECT_EQ(pie.PaintCount(), 3);
+}
+
+}  // namespace
