@@ -186,12 +186,10 @@ void TCanvas::BrushCopy(const TRect& dest, const TBitmap& source, const TRect& s
   }
 }
 
-namespace {
-
 // The part of the ellipse a pie keeps: the directions from the start
 // radial counterclockwise (on the screen) to the end radial. Vectors are
 // taken with y pointing up.
-struct Sector {
+struct TCanvas::Sector {
   double sx, sy, ex, ey;
   bool whole;
   bool reflex;  // the sector spans more than half a turn
@@ -205,10 +203,7 @@ struct Sector {
   }
 };
 
-}  // namespace
-
-void TCanvas::FillShape(int x1, int y1, int x2, int y2, const void* sector_ptr) {
-  const Sector* sector = static_cast<const Sector*>(sector_ptr);
+void TCanvas::FillShape(int x1, int y1, int x2, int y2, const Sector* sector) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
   const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
@@ -224,7 +219,6 @@ void TCanvas::FillShape(int x1, int y1, int x2, int y2, const void* sector_ptr) 
   const bool fill = PatternBrush() || brush_.style_ == bsSolid;
   const TColor pen = ColorToRGB(pen_.Color);
   const TRect r = Intersect({x1, y1, x2, y2}, Bounds(*target_));
-  std::vector<TColor> pattern_row;
   for (int py = r.Top; py < r.Bottom; ++py) {
     TColor* row = target_->Row(py);
     for (int px = r.Left; px < r.Right; ++px) {

@@ -109,7 +109,8 @@ class TCanvas {
   void BrushChanged() { bk_mode_ = brush_.style_ == bsClear && !brush_.bitmap_ ? bkTransparent : bkOpaque; }
   bool PatternBrush() const;
   void FillSpan(TColor* row, int y, int x0, int x1) const;  // with the brush
-  void FillShape(int x1, int y1, int x2, int y2, const void* sector);
+  struct Sector;
+  void FillShape(int x1, int y1, int x2, int y2, const Sector* sector);
   void DrawImage(int x, int y, const TBitmap& image, bool transparent);
   void DrawText(const TRect& clip, int x, int y, std::string_view text, bool fill_clip);
 

@@ -36,6 +36,20 @@ TEST(GaugePie, FlatPieGrowsClockwiseFromTwelve) {
   }
 }
 
+// With a centre of (5, 5) the start point of 1 % and of 99 % rounds onto
+// the end point (5, 0): the radials coincide and the whole ellipse fills.
+TEST(GaugePie, SmallPieAtOneAndNinetyNinePercentIsWhole) {
+  for (int progress : {1, 99}) {
+    TestGauge g(11, 11);
+    g.SetShowText(false);
+    g.SetBorderStyle(bsNone);
+    g.SetKind(kgkPie);
+    g.SetProgress(progress);
+    for (auto [x, y] : {std::pair{3, 3}, {7, 3}, {3, 7}, {7, 7}})
+      EXPECT_EQ(g.ControlPicture().Pixel(x, y), clNavy) << progress << "% at " << x << "," << y;
+  }
+}
+
 TEST(GaugePie, BorderedFlatPieAtZeroIsAnOutlineWithoutFrame) {
   TestGauge g(51, 41);
   g.SetShowText(false);
