@@ -30,6 +30,7 @@ class TBitmap {
   void Assign(const TBitmap& other);
 
   TCanvas& Canvas() { return canvas_; }
+  const TCanvas& Canvas() const { return canvas_; }
 
   // Drawn with its pixels of the transparent colour left out.
   bool Transparent() const { return transparent_; }

@@ -88,7 +88,7 @@ void TCanvas::FrameRect(const TRect& rect) {
   brush_.style_ = saved.style_;
 }
 
-void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& source_rect) {
+void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& source_rect) {
   const int dw = dest.Width(), dh = dest.Height();
   const int sw = source_rect.Width(), sh = source_rect.Height();
   if (dw <= 0 || dh <= 0) return;

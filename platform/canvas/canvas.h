@@ -79,7 +79,7 @@ class TCanvas {
   void FrameRect(const TRect& rect);
   // Copies source rect of another canvas (or this one) to dest with the copy
   // mode; rectangles of different sizes stretch by the nearest pixel.
-  void CopyRect(const TRect& dest, TCanvas& source, const TRect& source_rect);
+  void CopyRect(const TRect& dest, const TCanvas& source, const TRect& source_rect);
   // The whole image at (x, y) with the copy mode; an image marked
   // transparent leaves its pixels of the transparent colour out instead.
   void Draw(int x, int y, const TBitmap& image);

@@ -36,12 +36,10 @@ void TKroGauge::Refresh() {
   // control keeps its previous picture.
   platform::RunHandler([&] {
     stale_ = false;
-    PaintNow();
+    Paint();
   });
   repaint();
 }
-
-void TKroGauge::PaintNow() { Paint(); }
 
 void TKroGauge::ReportLater(const std::string& message) {
   if (report_pending_) return;
@@ -58,7 +56,7 @@ void TKroGauge::paintEvent(QPaintEvent*) {
     if (stale_ || picture.Width() != width() || picture.Height() != height()) {
       stale_ = false;
       try {
-        PaintNow();
+        Paint();
       } catch (const platform::Exception& e) {
         // Inside a paint no box may open; the error is shown right after it.
         ReportLater(e.Message());

@@ -35,7 +35,6 @@ class TKroGauge : public QWidget, public TKroGaugeCore {
   void hideEvent(QHideEvent* e) override;
 
  private:
-  void PaintNow();
   void PlaceFrame();
   void ReportLater(const std::string& message);
 

@@ -25,9 +25,8 @@ void FillPattern(TCanvas& c, const TRect& rect, const TBitmap& pattern) {
 
 // Copies a block of pixels between images of the same kind, clipped to both.
 void CopyBlock(const TBitmap& from, int fx, int fy, TBitmap& to, int tx, int ty, int w, int h) {
-  TBitmap& source = const_cast<TBitmap&>(from);
   to.Canvas().SetCopyMode(platform::cmSrcCopy);
-  to.Canvas().CopyRect({tx, ty, tx + w, ty + h}, source.Canvas(), {fx, fy, fx + w, fy + h});
+  to.Canvas().CopyRect({tx, ty, tx + w, ty + h}, from.Canvas(), {fx, fy, fx + w, fy + h});
 }
 
 }  // namespace

@@ -111,6 +111,29 @@ TEST(GaugeWidget, AFailingTemplateReachesTheErrorDisplayAndKeepsThePicture) {
   EXPECT_EQ(prompts.Errors().size(), 1u);
 }
 
+// A paint the platform asks for (here the first show) cannot open a box
+// inside itself: the error is shown as soon as the paint is over.
+TEST(GaugeWidget, AFailingFirstPaintIsReportedAfterIt) {
+  platform::testing::RecordingPrompts prompts;
+  Window w;
+  w.gauge->SetText("%s");
+  w.Show();
+  QApplication::processEvents();
+  EXPECT_EQ(prompts.Errors(), std::vector<std::string>{"Format '%s' invalid or incompatible with argument."});
+  EXPECT_EQ(w.gauge->grab().toImage().pixel(300, 8), Rgb(clWhite));  // the background colour
+}
+
+TEST(GaugeWidget, TheFrameFollowsTheGauge) {
+  Window w;
+  w.Show();
+  w.gauge->setGeometry(20, 20, 100, 30);
+  QApplication::processEvents();
+  const QImage image = w.form.grab().toImage();
+  EXPECT_EQ(image.pixel(19, 19), qRgb(128, 128, 128));
+  EXPECT_EQ(image.pixel(120, 50), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(7, 291), qRgb(200, 10, 10));
+}
+
 TEST(GaugeWidget, ASweepOnAFineRangePaintsOncePerPercent) {
   Window w;
   w.Show();
