@@ -24,10 +24,11 @@ extern char** environ;
 namespace platform {
 namespace {
 
-// How long one sleep between rounds of window messages may last: short
-// enough for the window to feel live, long enough that waking costs next
-// to nothing.
-constexpr int kMessageSliceMs = 20;
+// How long one sleep between rounds of window messages may last: 25 rounds
+// a second keep the window live (repaints, clicks, a close request), and
+// waking that seldom costs next to no processor time. The end of the
+// program wakes the wait at once whatever the slice.
+constexpr int kMessageSliceMs = 40;
 
 #ifndef CLOSE_RANGE_CLOEXEC
 #define CLOSE_RANGE_CLOEXEC (1U << 2)

@@ -2,6 +2,4 @@
 // ("--mp3input --decode <mp3> <wav>" decodes the MP3 into a WAV file).
 #include "tunepack/launchers/launch.h"
 
-int main(int argc, char** argv) {
-  return tunepack::Launch("lame", std::vector<std::string>(argv + 1, argv + argc));
-}
+int main(int argc, char** argv) { return tunepack::Launch("lame", argc, argv, nullptr); }

@@ -3,17 +3,12 @@
 // would read that header as sound and take every input for 44.1 kHz
 // stereo, so it is left out. Every other option is kept, and oggenc writes
 // the ".ogg" next to its input, under the input's name.
-#include <string>
-#include <vector>
+#include <cstring>
 
 #include "tunepack/launchers/launch.h"
 
-int main(int argc, char** argv) {
-  std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "-r" || arg == "--raw") continue;
-    args.push_back(arg);
-  }
-  return tunepack::Launch("oggenc", args);
-}
+namespace {
+bool RawInputOption(const char* arg) { return std::strcmp(arg, "-r") == 0 || std::strcmp(arg, "--raw") == 0; }
+}  // namespace
+
+int main(int argc, char** argv) { return tunepack::Launch("oggenc", argc, argv, RawInputOption); }

@@ -49,6 +49,7 @@ bool MusicInstaller::Convert() {
     // A file left by an earlier run must never pass for this track's.
     platform::DeleteFile(TempWavPath(folder, n));
     platform::DeleteFile(TempOggPath(folder, n));
+    if (platform::FileExists(TempOggPath(folder, n))) return ConversionFailed(n, failed);
 
     const platform::ProgramResult decoded = RunHidden(DecoderCommandLine(mp3, folder, n));
     if (!decoded.started) return ConversionFailed(n, texts::CannotStart() + kDecoder);

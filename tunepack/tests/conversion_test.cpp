@@ -129,6 +129,16 @@ TEST_F(Conversion, AnEncoderThatLeavesNoOggFailsTheTrackEvenWithAnOldFileThere) 
   EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::CannotConvert() + tracks.entries[0]});
 }
 
+TEST_F(Conversion, AnOldOggThatCannotBeDeletedIsNeverTakenForTheTrack) {
+  InstallFakePrograms();
+  root_.Write("prog dir/guitar_1.ogg", "from an earlier run");
+  platform::testing::SetReadOnly(Folder() + "guitar_1.ogg", true);
+  tracks.entries = {Mp3("a.mp3")};
+  EXPECT_FALSE(installer.Convert());
+  EXPECT_TRUE(Calls().empty());
+  EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::CannotConvert() + tracks.entries[0]});
+}
+
 TEST_F(Conversion, AnEncoderThatFailsFailsTheTrack) {
   InstallFakePrograms();
   WriteScript(Folder() + "oggenc2.exe", "echo half > \"${8%.wav}.ogg\"\nexit 2\n");

@@ -17,8 +17,12 @@
 namespace tunepack {
 namespace {
 
+// MS Sans Serif where it exists; otherwise a condensed face of about its
+// width, so the designed captions fit their boxes.
 QFont WindowFont() {
-  QFont font(QStringLiteral("MS Sans Serif"));
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
+                    QStringLiteral("DejaVu Sans")});
   font.setPixelSize(11);
   return font;
 }
@@ -138,7 +142,10 @@ std::vector<std::string> TForm1::TrackPaths() const {
 
 void TForm1::SetTrackPaths(const std::vector<std::string>& paths) {
   ListBox1->clear();
-  for (const auto& path : paths) ListBox1->addItem(platform::PathToQt(path));
+  for (const auto& path : paths) {
+    auto* item = new QListWidgetItem(platform::PathToQt(path), ListBox1);
+    item->setSizeHint(QSize(ListBox1->fontMetrics().horizontalAdvance(item->text()) + 4, 13));
+  }
 }
 
 int TForm1::Count() const { return ListBox1->count(); }

@@ -1,0 +1,277 @@
+#include "platform/canvas/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/canvas/bitmap.h"
+
+namespace platform {
+
+void TBrush::SetColor(TColor color) {
+  color_ = color;
+  if (style_ == bsClear) style_ = bsSolid;  // a colour makes a cleared brush solid again
+  owner_->BrushChanged();
+}
+
+void TBrush::SetStyle(TBrushStyle style) {
+  style_ = style;
+  if (style == bsClear) bitmap_ = nullptr;
+  owner_->BrushChanged();
+}
+
+void TBrush::SetBitmap(const TBitmap* bitmap) {
+  bitmap_ = bitmap && !bitmap->Empty() ? bitmap : nullptr;
+  if (bitmap_) style_ = bsSolid;
+  owner_->BrushChanged();
+}
+
+namespace {
+
+TRect Bounds(const TBitmap& b) { return {0, 0, b.Width(), b.Height()}; }
+
+inline TColor Rop(TCopyMode mode, TColor src, TColor dst) {
+  switch (mode) {
+    case cmSrcInvert: return (src ^ dst) & 0xFFFFFFu;
+    case cmBlackness: return clBlack;
+    default: return src;
+  }
+}
+
+// Nearest source coordinate of destination offset d when n destination
+// pixels show m source pixels.
+inline int Scale(int d, int n, int m) {
+  return n == m ? d : static_cast<int>((static_cast<std::int64_t>(d) * m) / n);
+}
+
+}  // namespace
+
+bool TCanvas::PatternBrush() const { return brush_.bitmap_ != nullptr; }
+
+void TCanvas::FillSpan(TColor* row, int y, int x0, int x1) const {
+  if (x0 >= x1) return;
+  if (PatternBrush()) {
+    const TBitmap& p = *brush_.bitmap_;
+    const TColor* prow = p.Row(y % p.Height());
+    const int pw = p.Width();
+    int x = x0;
+    int px = x % pw;
+    while (x < x1) {
+      const int n = std::min(pw - px, x1 - x);
+      std::copy_n(prow + px, n, row + x);
+      x += n;
+      px = 0;
+    }
+  } else {
+    std::fill(row + x0, row + x1, ColorToRGB(brush_.color_));
+  }
+}
+
+void TCanvas::FillRect(const TRect& rect) {
+  if (brush_.style_ == bsClear && !PatternBrush()) return;
+  const TRect r = Intersect(rect, Bounds(*target_));
+  if (r.IsEmpty()) return;
+  for (int y = r.Top; y < r.Bottom; ++y) FillSpan(target_->Row(y), y, r.Left, r.Right);
+}
+
+void TCanvas::FrameRect(const TRect& rect) {
+  if (rect.IsEmpty()) return;
+  TBrush saved = brush_;
+  brush_.bitmap_ = nullptr;
+  brush_.style_ = bsSolid;
+  FillRect({rect.Left, rect.Top, rect.Right, rect.Top + 1});
+  FillRect({rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom});
+  FillRect({rect.Left, rect.Top, rect.Left + 1, rect.Bottom});
+  FillRect({rect.Right - 1, rect.Top, rect.Right, rect.Bottom});
+  brush_.bitmap_ = saved.bitmap_;
+  brush_.style_ = saved.style_;
+}
+
+void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& source_rect) {
+  const int dw = dest.Width(), dh = dest.Height();
+  const int sw = source_rect.Width(), sh = source_rect.Height();
+  if (dw <= 0 || dh <= 0) return;
+  const TRect d = Intersect(dest, Bounds(*target_));
+  if (d.IsEmpty()) return;
+  if (copy_mode_ == cmBlackness) {
+    for (int y = d.Top; y < d.Bottom; ++y) std::fill(target_->Row(y) + d.Left, target_->Row(y) + d.Right, clBlack);
+    return;
+  }
+  if (sw <= 0 || sh <= 0) return;
+  const TBitmap* src = source.target_;
+  TBitmap copy;
+  if (src == target_) {  // a copy within one image reads the pixels as they were
+    copy = *src;
+    src = &copy;
+  }
+  if (dw == sw && dh == sh && copy_mode_ == cmSrcCopy) {
+    // The common case, a plain copy of the same size: whole spans at once.
+    const int dx = source_rect.Left - dest.Left, dy = source_rect.Top - dest.Top;
+    const TRect s = Intersect(Intersect({d.Left + dx, d.Top + dy, d.Right + dx, d.Bottom + dy}, Bounds(*src)),
+                              source_rect);
+    if (s.IsEmpty()) return;
+    for (int sy = s.Top; sy < s.Bottom; ++sy)
+      std::copy(src->Row(sy) + s.Left, src->Row(sy) + s.Right, target_->Row(sy - dy) + s.Left - dx);
+    return;
+  }
+  for (int y = d.Top; y < d.Bottom; ++y) {
+    const int sy = source_rect.Top + Scale(y - dest.Top, dh, sh);
+    if (sy < 0 || sy >= src->Height()) continue;
+    const TColor* srow = src->Row(sy);
+    TColor* drow = target_->Row(y);
+    for (int x = d.Left; x < d.Right; ++x) {
+      const int sx = source_rect.Left + Scale(x - dest.Left, dw, sw);
+      if (sx < 0 || sx >= src->Width()) continue;
+      drow[x] = Rop(copy_mode_, srow[sx], drow[x]);
+    }
+  }
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& image) { DrawImage(x, y, image, image.Transparent()); }
+
+void TCanvas::DrawTransparent(int x, int y, const TBitmap& image) { DrawImage(x, y, image, true); }
+
+void TCanvas::DrawImage(int x, int y, const TBitmap& image, bool transparent) {
+  if (image.Empty()) return;
+  const TRect d = Intersect({x, y, x + image.Width(), y + image.Height()}, Bounds(*target_));
+  if (d.IsEmpty()) return;
+  TBitmap copy;
+  const TBitmap* src = &image;
+  if (src == target_) {
+    copy = image;
+    src = &copy;
+  }
+  const TColor key = image.TransparentColor();
+  for (int row = d.Top; row < d.Bottom; ++row) {
+    const TColor* s = src->Row(row - y) - x;
+    TColor* t = target_->Row(row);
+    if (transparent) {
+      for (int col = d.Left; col < d.Right; ++col)
+        if (s[col] != key) t[col] = s[col];
+    } else if (copy_mode_ == cmSrcCopy) {
+      std::copy(s + d.Left, s + d.Right, t + d.Left);
+    } else if (copy_mode_ == cmSrcInvert) {
+      for (int col = d.Left; col < d.Right; ++col) t[col] = (t[col] ^ s[col]) & 0xFFFFFFu;
+    } else {
+      std::fill(t + d.Left, t + d.Right, Rop(copy_mode_, 0, 0));
+    }
+  }
+}
+
+void TCanvas::BrushCopy(const TRect& dest, const TBitmap& source, const TRect& source_rect, TColor color) {
+  const int dw = dest.Width(), dh = dest.Height();
+  const int sw = source_rect.Width(), sh = source_rect.Height();
+  if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+  const TRect d = Intersect(dest, Bounds(*target_));
+  if (d.IsEmpty()) return;
+  TBitmap copy;
+  const TBitmap* src = &source;
+  if (src == target_) {
+    copy = source;
+    src = &copy;
+  }
+  const TColor key = ColorToRGB(color);
+  const TColor on = ColorToRGB(brush_.color_);
+  for (int y = d.Top; y < d.Bottom; ++y) {
+    const int sy = source_rect.Top + Scale(y - dest.Top, dh, sh);
+    if (sy < 0 || sy >= src->Height()) continue;
+    const TColor* srow = src->Row(sy);
+    TColor* drow = target_->Row(y);
+    for (int x = d.Left; x < d.Right; ++x) {
+      const int sx = source_rect.Left + Scale(x - dest.Left, dw, sw);
+      if (sx < 0 || sx >= src->Width()) continue;
+      drow[x] = srow[sx] == key ? on : srow[sx];
+    }
+  }
+}
+
+// The part of the ellipse a pie keeps: the directions from the start
+// radial counterclockwise (on the screen) to the end radial. Vectors are
+// taken with y pointing up.
+struct TCanvas::Sector {
+  double sx, sy, ex, ey;
+  bool whole;
+  bool reflex;  // the sector spans more than half a turn
+
+  static double Cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
+
+  bool Contains(double vx, double vy) const {
+    if (whole) return true;
+    if (!reflex) return Cross(sx, sy, vx, vy) >= 0 && Cross(vx, vy, ex, ey) >= 0;
+    return !(Cross(ex, ey, vx, vy) > 0 && Cross(vx, vy, sx, sy) > 0);
+  }
+};
+
+void TCanvas::FillShape(int x1, int y1, int x2, int y2, const Sector* sector) {
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+  const double a = (x2 - x1) / 2.0, b = (y2 - y1) / 2.0;
+  if (a <= 0 || b <= 0) return;
+  auto inside = [&](int px, int py) {
+    if (px < x1 || px >= x2 || py < y1 || py >= y2) return false;
+    const double dx = (px + 0.5 - cx) / a, dy = (py + 0.5 - cy) / b;
+    if (dx * dx + dy * dy > 1.0) return false;
+    return !sector || sector->Contains(px + 0.5 - cx, cy - (py + 0.5));
+  };
+  const bool outline = pen_.Style == psSolid;
+  const bool fill = PatternBrush() || brush_.style_ == bsSolid;
+  const TColor pen = ColorToRGB(pen_.Color);
+  const TRect r = Intersect({x1, y1, x2, y2}, Bounds(*target_));
+  for (int py = r.Top; py < r.Bottom; ++py) {
+    TColor* row = target_->Row(py);
+    for (int px = r.Left; px < r.Right; ++px) {
+      if (!inside(px, py)) continue;
+      if (outline && !(inside(px - 1, py) && inside(px + 1, py) && inside(px, py - 1) && inside(px, py + 1))) {
+        row[px] = pen;
+      } else if (fill) {
+        FillSpan(row, py, px, px + 1);
+      }
+    }
+  }
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) { FillShape(x1, y1, x2, y2, nullptr); }
+
+void TCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  const double cx = (std::min(x1, x2) + std::max(x1, x2)) / 2.0;
+  const double cy = (std::min(y1, y2) + std::max(y1, y2)) / 2.0;
+  Sector s{x3 - cx, cy - y3, x4 - cx, cy - y4, false, false};
+  const double cross = Sector::Cross(s.sx, s.sy, s.ex, s.ey);
+  const double dot = s.sx * s.ex + s.sy * s.ey;
+  s.whole = (x3 == x4 && y3 == y4) || (cross == 0 && dot > 0);
+  s.reflex = cross < 0;
+  FillShape(x1, y1, x2, y2, &s);
+}
+
+void TCanvas::DrawText(const TRect& clip_rect, int x, int y, std::string_view text, bool fill_clip) {
+  const TRect clip = Intersect(clip_rect, Bounds(*target_));
+  if (bk_mode_ == bkOpaque && (brush_.style_ == bsSolid || PatternBrush())) {
+    const TRect cell = fill_clip ? clip_rect : TRect{x, y, x + TextWidth(text), y + TextHeight(text)};
+    const TRect r = Intersect(cell, clip);
+    TBrush saved = brush_;
+    brush_.bitmap_ = nullptr;
+    for (int row = r.Top; row < r.Bottom; ++row) FillSpan(target_->Row(row), row, r.Left, r.Right);
+    brush_.bitmap_ = saved.bitmap_;
+  }
+  if (text.empty() || clip.IsEmpty()) return;
+  const TGlyphMask mask = FontEngine().Render(font_, text);
+  const TColor color = ColorToRGB(font_.Color());
+  const int left = x + mask.Left, top = y + mask.Top;
+  const TRect r = Intersect({left, top, left + mask.Width, top + mask.Height}, clip);
+  for (int row = r.Top; row < r.Bottom; ++row) {
+    TColor* t = target_->Row(row);
+    const std::uint8_t* m = mask.Bits.data() + static_cast<size_t>(row - top) * mask.Width - left;
+    for (int col = r.Left; col < r.Right; ++col)
+      if (m[col]) t[col] = color;
+  }
+}
+
+void TCanvas::TextOut(int x, int y, std::string_view text) {
+  DrawText(Bounds(*target_), x, y, text, false);
+}
+
+void TCanvas::TextRect(const TRect& rect, int x, int y, std::string_view text) { DrawText(rect, x, y, text, true); }
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+// The running strip: the fore texture drawn once, shifted by StripOffset,
+// with the part reaching beyond the far end of the bar drawn again at its
+// start, in whole multiples of RuningStep.
+#include <algorithm>
+#include <cstdint>
+
+#include "tunepack/gauge/kro_gauge_core.h"
+
+using platform::TBitmap;
+using platform::TCanvas;
+using platform::TRect;
+
+namespace {
+
+// A coordinate far outside any image, held where an int can carry it; the
+// drawing is clipped to the image either way.
+int Coordinate(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -(1 << 30), 1 << 30)); }
+
+}  // namespace
+
+void TKroGaugeCore::PaintRunningStrip(TBitmap& image, const TRect& r) {
+  if (runing_step_ < 1) return;
+  TBitmap& t = texture_on_fore_;
+  t.SetTransparent(transparent_fore_);
+  if (t.Empty()) return;
+  const std::int64_t tw = t.Width();
+  const std::int64_t th = t.Height();
+  const std::int64_t step = runing_step_;
+  const std::int64_t offset = strip_offset_;
+  TCanvas& c = image.Canvas();
+  c.SetCopyMode(platform::cmSrcCopy);
+
+  // The wrap image holds step * n columns (rows) of the texture. Only the
+  // part that can fall inside the image is made, so that its size stays
+  // bounded whatever the offset; its bottom-left pixel, the transparent
+  // colour, is kept.
+  TBitmap wrap;
+  std::int64_t n, full;
+  int wrap_x, wrap_y;
+  if (kind_ == kgkHorizontalBar) {
+    c.Draw(Coordinate(r.Left + offset), r.Top, t);
+    full = tw / step;
+    n = (tw + r.Left + offset - r.Right) / step;
+    if (n <= 0) return;
+    const std::int64_t ww = step * n;
+    const int made = static_cast<int>(std::min<std::int64_t>(ww, std::max(image.Width() - r.Left, 1)));
+    const int first = Coordinate(tw - ww);  // the texture column shown in the wrap's column 0
+    wrap.SetSize(made, static_cast<int>(th));
+    wrap.Canvas().CopyRect({0, 0, made, static_cast<int>(th)}, t.Canvas(),
+                           {first, 0, first + made, static_cast<int>(th)});
+    wrap_x = r.Left;
+    wrap_y = r.Top;
+  } else {
+    const std::int64_t top = r.Bottom - offset - th;
+    c.Draw(r.Left, Coordinate(top), t);
+    full = th / step;
+    n = (r.Top - top) / step;
+    if (n <= 0) return;
+    const std::int64_t wh = step * n;
+    const int made = static_cast<int>(std::min<std::int64_t>(wh, std::max(r.Bottom, 1)));
+    const int first = Coordinate(wh - made);  // the texture row shown in the wrap's row 0
+    wrap.SetSize(static_cast<int>(tw), made);
+    wrap.Canvas().CopyRect({0, 0, static_cast<int>(tw), made}, t.Canvas(),
+                           {0, first, static_cast<int>(tw), first + made});
+    wrap_x = r.Left;
+    wrap_y = r.Bottom - made;
+  }
+  wrap.SetTransparent(transparent_fore_);
+  c.Draw(wrap_x, wrap_y, wrap);
+  if (n >= full) strip_offset_ = 0;
+}

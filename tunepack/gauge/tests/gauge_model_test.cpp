@@ -1,0 +1,229 @@
+// The gauge's state: initial values, the property setters and the range rules.
+#include <gtest/gtest.h>
+
+#include "platform/errors/errors.h"
+#include "tunepack/gauge/tests/gauge_test_support.h"
+
+namespace {
+
+using gauge_testing::TestGauge;
+
+TEST(GaugeModel, InitialValues) {
+  TestGauge g;
+  EXPECT_EQ(g.MinValue(), 0);
+  EXPECT_EQ(g.MaxValue(), 100);
+  EXPECT_EQ(g.Progress(), 0);
+  EXPECT_EQ(g.Kind(), kgkHorizontalBar);
+  EXPECT_TRUE(g.ShowText());
+  EXPECT_EQ(g.BorderStyle(), bsSingle);
+  EXPECT_EQ(g.ForeColor(), clNavy);
+  EXPECT_EQ(g.BackColor(), clWhite);
+  EXPECT_EQ(g.BorderColor(), clBlack);
+  EXPECT_TRUE(g.Frame3D());
+  EXPECT_EQ(g.Text(), "%d%%");
+  EXPECT_EQ(g.HorTextAlignment(), taCenter);
+  EXPECT_EQ(g.VerTextAlignment(), taCentered);
+  EXPECT_EQ(g.Edge(), 0);
+  EXPECT_FALSE(g.TransparentBack());
+  EXPECT_FALSE(g.TransparentFore());
+  EXPECT_FALSE(g.ForeAsBlocks());
+  EXPECT_EQ(g.ForeBlockSize(), 0);
+  EXPECT_FALSE(g.TextInCenterFore());
+  EXPECT_EQ(g.Pie3DHeight(), 20);
+  EXPECT_EQ(g.Pie3DColor(), clBlack);
+  EXPECT_FALSE(g.RunningStrip());
+  EXPECT_EQ(g.RuningStep(), 1);
+  EXPECT_EQ(g.StripOffset(), 0);
+  EXPECT_TRUE(g.TextureOnBack().Empty());
+  EXPECT_TRUE(g.TextureOnFore().Empty());
+  EXPECT_EQ(g.Font().Color(), clBlack);
+  EXPECT_EQ(g.Font().ColorOnFilled(), clWhite);
+  EXPECT_EQ(g.Font().ColorOnBackground(), clBlack);
+  EXPECT_FALSE(g.Font().FixTextColor());
+  EXPECT_EQ(g.Font().Name(), "MS Sans Serif");
+  EXPECT_EQ(g.Font().Height(), -11);
+  EXPECT_EQ(g.ClientWidth(), 150);
+  EXPECT_EQ(g.ClientHeight(), 20);
+  EXPECT_EQ(g.PaintCount(), 0);
+}
+
+// Each setter: does setting a new value repaint, and does setting the same
+// value again do nothing?
+TEST(GaugeModel, SettersRepaintOnlyWhenTheValueChanges) {
+  struct Case {
+    const char* name;
+    std::function<void(TestGauge&)> set;
+    int first, again;
+  };
+  platform::TBitmap texture(4, 4);
+  const Case cases[] = {
+      {"BackColor", [](TestGauge& g) { g.SetBackColor(clRed); }, 1, 0},
+      {"BorderColor", [](TestGauge& g) { g.SetBorderColor(clRed); }, 1, 0},
+      {"BorderStyle", [](TestGauge& g) { g.SetBorderStyle(bsNone); }, 1, 0},
+      {"ForeColor", [](TestGauge& g) { g.SetForeColor(clRed); }, 1, 0},
+      {"Frame3D", [](TestGauge& g) { g.SetFrame3D(false); }, 1, 0},
+      {"HorTextAlignment", [](TestGauge& g) { g.SetHorTextAlignment(taLeftJustify); }, 1, 0},
+      {"VerTextAlignment", [](TestGauge& g) { g.SetVerTextAlignment(taTop); }, 1, 0},
+      {"Kind", [](TestGauge& g) { g.SetKind(kgkPie); }, 1, 0},
+      {"ShowText", [](TestGauge& g) { g.SetShowText(false); }, 1, 0},
+      {"Text", [](TestGauge& g) { g.SetText("abc"); }, 1, 0},
+      {"TextInCenterFore", [](TestGauge& g) { g.SetTextInCenterFore(true); }, 1, 0},
+      {"TransparentFore", [](TestGauge& g) { g.SetTransparentFore(true); }, 1, 0},
+      {"TransparentBack", [](TestGauge& g) { g.SetTransparentBack(true); }, 1, 0},
+      {"TextureOnBack", [&](TestGauge& g) { g.SetTextureOnBack(texture); }, 1, 1},
+      {"TextureOnFore", [&](TestGauge& g) { g.SetTextureOnFore(texture); }, 1, 1},
+      {"Font.ColorOnFilled", [](TestGauge& g) { g.Font().SetColorOnFilled(clRed); }, 1, 0},
+      {"Font.ColorOnBackground", [](TestGauge& g) { g.Font().SetColorOnBackground(clRed); }, 1, 0},
+      {"Font.FixTextColor", [](TestGauge& g) { g.Font().SetFixTextColor(true); }, 1, 0},
+      {"Font.Name", [](TestGauge& g) { g.Font().SetName("Arial"); }, 1, 0},
+      {"ForeAsBlocks", [](TestGauge& g) { g.SetForeAsBlocks(true); }, 0, 0},
+      {"ForeBlockSize", [](TestGauge& g) { g.SetForeBlockSize(8); }, 0, 0},
+      {"Pie3DHeight", [](TestGauge& g) { g.SetPie3DHeight(5); }, 0, 0},
+      {"Pie3DColor", [](TestGauge& g) { g.SetPie3DColor(clRed); }, 0, 0},
+      {"Edge", [](TestGauge& g) { g.SetEdge(3); }, 0, 0},
+      {"RunningStrip", [](TestGauge& g) { g.SetRunningStrip(true); }, 0, 0},
+      {"RuningStep", [](TestGauge& g) { g.SetRuningStep(4); }, 0, 0},
+  };
+  for (const Case& c : cases) {
+    TestGauge g;
+    c.set(g);
+    EXPECT_EQ(g.PaintCount(), c.first) << c.name;
+    c.set(g);
+    EXPECT_EQ(g.PaintCount(), c.first + c.again) << c.name << " again";
+  }
+}
+
+TEST(GaugeModel, SetFontCopiesTheBaseAttributesOnly) {
+  TestGauge g;
+  TGFont f;
+  f.SetName("Arial");
+  f.SetHeight(-14);
+  f.SetStyle(fsBold | fsItalic);
+  f.SetColor(clRed);
+  f.SetColorOnFilled(clYellow);
+  f.SetFixTextColor(true);
+  g.SetFont(f);
+  EXPECT_EQ(g.Font().Name(), "Arial");
+  EXPECT_EQ(g.Font().Height(), -14);
+  EXPECT_EQ(g.Font().Style(), fsBold | fsItalic);
+  EXPECT_EQ(g.Font().Color(), clRed);
+  EXPECT_EQ(g.Font().ColorOnFilled(), clWhite);
+  EXPECT_FALSE(g.Font().FixTextColor());
+  EXPECT_EQ(g.PaintCount(), 2);  // the font's notification, then the setter's own repaint
+}
+
+TEST(GaugeModel, ProgressIsClampedAndRepaintsOnlyWhenThePercentageChanges) {
+  TestGauge g;
+  g.SetProgress(250);
+  EXPECT_EQ(g.Progress(), 100);
+  g.SetProgress(-3);
+  EXPECT_EQ(g.Progress(), 0);
+  EXPECT_EQ(g.PaintCount(), 2);
+
+  g.SetMaxValue(1000);
+  const int before = g.PaintCount();
+  g.SetProgress(5);
+  g.SetProgress(6);
+  EXPECT_EQ(g.PaintCount(), before);
+  EXPECT_EQ(g.Progress(), 6);
+  g.SetProgress(10);
+  EXPECT_EQ(g.FilledPercent(), 1);
+  EXPECT_EQ(g.PaintCount(), before + 1);
+}
+
+TEST(GaugeModel, AFineGrainedSweepRepaintsAtMostOncePerPercent) {
+  TestGauge g;
+  g.SetMaxValue(10000);
+  const int before = g.PaintCount();
+  for (int v = 0; v <= 10000; ++v) g.SetProgress(v);
+  EXPECT_EQ(g.PaintCount() - before, 100);
+}
+
+TEST(GaugeModel, FilledPercent) {
+  struct Case {
+    int min, max, progress, percent;
+  };
+  const Case cases[] = {{0, 3, 2, 66}, {0, 100, 37, 37}, {5, 5, 5, 0}, {-100, 100, 0, 50}, {0, 2147483647, 2147483647, 100}};
+  for (const Case& c : cases) {
+    TestGauge g;
+    g.SetMaxValue(c.max);
+    g.SetMinValue(c.min);
+    g.SetProgress(c.progress);
+    EXPECT_EQ(g.FilledPercent(), c.percent) << c.min << ".." << c.max << " at " << c.progress;
+  }
+}
+
+TEST(GaugeModel, RangeRulesRefuseAnInvertedRangeAndChangeNothing) {
+  struct Case {
+    bool set_min;
+    int value;
+    const char* message;
+  };
+  const Case cases[] = {
+      {true, 150, "Value must be between -2147483647 and 99"},
+      {false, -5, "Value must be between 1 and 2147483647"},
+  };
+  for (const Case& c : cases) {
+    TestGauge g;
+    try {
+      c.set_min ? g.SetMinValue(c.value) : g.SetMaxValue(c.value);
+      ADD_FAILURE() << "no error for " << c.value;
+    } catch (const platform::EInvalidOperation& e) {
+      EXPECT_EQ(e.Message(), c.message);
+    }
+    EXPECT_EQ(g.MinValue(), 0);
+    EXPECT_EQ(g.MaxValue(), 100);
+    EXPECT_EQ(g.PaintCount(), 0);
+  }
+}
+
+TEST(GaugeModel, RaisingTheMinimumCarriesProgressWithOneRepaint) {
+  TestGauge g;
+  g.SetProgress(10);
+  const int before = g.PaintCount();
+  g.SetMinValue(30);
+  EXPECT_EQ(g.Progress(), 30);
+  EXPECT_EQ(g.PaintCount(), before + 1);
+  g.SetMaxValue(20 + 30);
+  g.SetProgress(50);
+  g.SetMaxValue(40);
+  EXPECT_EQ(g.Progress(), 40);
+}
+
+TEST(GaugeModel, LoadingSkipsTheRangeChecksAndRepaintsOnceAtTheEnd) {
+  TestGauge g;
+  g.BeginLoading();
+  g.SetMinValue(150);
+  g.SetText("x");
+  EXPECT_EQ(g.MinValue(), 150);
+  EXPECT_EQ(g.PaintCount(), 0);
+  g.EndLoading();
+  EXPECT_EQ(g.PaintCount(), 1);
+  EXPECT_EQ(g.FilledPercent(), 0);  // (150 - 150) / (100 - 150)
+}
+
+TEST(GaugeModel, BltBitmapMakeLikeTakesTheOtherSize) {
+  TBltBitmap a;
+  a.MakeLike(platform::TBitmap(7, 3));
+  EXPECT_EQ(a.Width(), 7);
+  EXPECT_EQ(a.Height(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GaugeModel, APercentageFarAboveAHundredFillsTheWholeBar) {
+  TestGauge g(100, 10);
+  g.SetShowText(false);
+  g.BeginLoading();
+  g.SetMinValue(0);
+  g.SetMaxValue(1);
+  g.SetProgress(1);
+  g.SetMinValue(-2000000000);  // percentage 100 * 2000000001 = far beyond any bar
+  g.EndLoading();
+  EXPECT_EQ(g.FillLength(), 99);
+  EXPECT_EQ(g.ControlPicture().Pixel(98, 5), clNavy);
+}
+
+}  // namespace
