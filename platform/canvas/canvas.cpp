@@ -45,6 +45,35 @@ inline int Scale(int d, int n, int m) {
   return n == m ? d : static_cast<int>((static_cast<std::int64_t>(d) * m) / n);
 }
 
+// Visits every pixel of d (the clipped part of dest) with the source pixel
+// that shows there when source_rect is stretched over dest:
+// f(source pixel, destination pixel).
+template <class F>
+void ForEachScaled(const TRect& d, const TRect& dest, const TBitmap& src, const TRect& source_rect,
+                   TBitmap& target, F&& f) {
+  const int dw = dest.Width(), dh = dest.Height();
+  const int sw = source_rect.Width(), sh = source_rect.Height();
+  for (int y = d.Top; y < d.Bottom; ++y) {
+    const int sy = source_rect.Top + Scale(y - dest.Top, dh, sh);
+    if (sy < 0 || sy >= src.Height()) continue;
+    const TColor* srow = src.Row(sy);
+    TColor* drow = target.Row(y);
+    for (int x = d.Left; x < d.Right; ++x) {
+      const int sx = source_rect.Left + Scale(x - dest.Left, dw, sw);
+      if (sx < 0 || sx >= src.Width()) continue;
+      f(srow[sx], drow[x]);
+    }
+  }
+}
+
+// The image to read from: a copy when it is the image being drawn on, so
+// that an operation within one image reads the pixels as they were.
+const TBitmap& UnchangedSource(const TBitmap& source, const TBitmap* target, TBitmap& copy) {
+  if (&source != target) return source;
+  copy = source;
+  return copy;
+}
+
 }  // namespace
 
 bool TCanvas::PatternBrush() const { return brush_.bitmap_ != nullptr; }
@@ -99,12 +128,8 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& so
     return;
   }
   if (sw <= 0 || sh <= 0) return;
-  const TBitmap* src = source.target_;
   TBitmap copy;
-  if (src == target_) {  // a copy within one image reads the pixels as they were
-    copy = *src;
-    src = &copy;
-  }
+  const TBitmap* src = &UnchangedSource(*source.target_, target_, copy);
   if (dw == sw && dh == sh && copy_mode_ == cmSrcCopy) {
     // The common case, a plain copy of the same size: whole spans at once.
     const int dx = source_rect.Left - dest.Left, dy = source_rect.Top - dest.Top;
@@ -115,17 +140,8 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& so
       std::copy(src->Row(sy) + s.Left, src->Row(sy) + s.Right, target_->Row(sy - dy) + s.Left - dx);
     return;
   }
-  for (int y = d.Top; y < d.Bottom; ++y) {
-    const int sy = source_rect.Top + Scale(y - dest.Top, dh, sh);
-    if (sy < 0 || sy >= src->Height()) continue;
-    const TColor* srow = src->Row(sy);
-    TColor* drow = target_->Row(y);
-    for (int x = d.Left; x < d.Right; ++x) {
-      const int sx = source_rect.Left + Scale(x - dest.Left, dw, sw);
-      if (sx < 0 || sx >= src->Width()) continue;
-      drow[x] = Rop(copy_mode_, srow[sx], drow[x]);
-    }
-  }
+  ForEachScaled(d, dest, *src, source_rect, *target_,
+                [mode = copy_mode_](TColor from, TColor& to) { to = Rop(mode, from, to); });
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& image) { DrawImage(x, y, image, image.Transparent()); }
@@ -137,11 +153,7 @@ void TCanvas::DrawImage(int x, int y, const TBitmap& image, bool transparent) {
   const TRect d = Intersect({x, y, x + image.Width(), y + image.Height()}, Bounds(*target_));
   if (d.IsEmpty()) return;
   TBitmap copy;
-  const TBitmap* src = &image;
-  if (src == target_) {
-    copy = image;
-    src = &copy;
-  }
+  const TBitmap* src = &UnchangedSource(image, target_, copy);
   const TColor key = image.TransparentColor();
   for (int row = d.Top; row < d.Bottom; ++row) {
     const TColor* s = src->Row(row - y) - x;
@@ -166,24 +178,11 @@ void TCanvas::BrushCopy(const TRect& dest, const TBitmap& source, const TRect& s
   const TRect d = Intersect(dest, Bounds(*target_));
   if (d.IsEmpty()) return;
   TBitmap copy;
-  const TBitmap* src = &source;
-  if (src == target_) {
-    copy = source;
-    src = &copy;
-  }
+  const TBitmap& src = UnchangedSource(source, target_, copy);
   const TColor key = ColorToRGB(color);
   const TColor on = ColorToRGB(brush_.color_);
-  for (int y = d.Top; y < d.Bottom; ++y) {
-    const int sy = source_rect.Top + Scale(y - dest.Top, dh, sh);
-    if (sy < 0 || sy >= src->Height()) continue;
-    const TColor* srow = src->Row(sy);
-    TColor* drow = target_->Row(y);
-    for (int x = d.Left; x < d.Right; ++x) {
-      const int sx = source_rect.Left + Scale(x - dest.Left, dw, sw);
-      if (sx < 0 || sx >= src->Width()) continue;
-      drow[x] = srow[sx] == key ? on : srow[sx];
-    }
-  }
+  ForEachScaled(d, dest, src, source_rect, *target_,
+                [key, on](TColor from, TColor& to) { to = from == key ? on : from; });
 }
 
 // The part of the ellipse a pie keeps: the directions from the start
