@@ -8,7 +8,8 @@ std::optional<std::time_t> RoundToDosTime(std::time_t t) {
   const int year = local.tm_year + 1900;
   if (year < 1980 || year > 2107) return std::nullopt;
   local.tm_sec &= ~1;
-  local.tm_isdst = -1;
+  // tm_isdst stays as localtime gave it: in the hour that the change back
+  // from summer time repeats, it tells which of the two instants is meant.
   const std::time_t back = std::mktime(&local);
   if (back == static_cast<std::time_t>(-1)) return std::nullopt;
   return back;

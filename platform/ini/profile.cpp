@@ -1,5 +1,6 @@
 #include "platform/ini/profile.h"
 
+#include <cerrno>
 #include <optional>
 #include <vector>
 
@@ -80,7 +81,10 @@ int WriteProfileString(const std::string& path, std::string_view section,
   const std::string key_line = std::string(key) + "=" + std::string(value);
   std::string content;
   std::vector<Line> lines;
-  if (ReadWholeFile(path, content) == 0) lines = SplitLines(content);
+  // Only a missing file starts empty; one that exists but cannot be read
+  // would otherwise be replaced by the one new line.
+  if (const int err = ReadWholeFile(path, content); err != 0 && err != ENOENT) return err;
+  lines = SplitLines(content);
 
   // Find the first matching section and, in it, the key or the place after
   // its last non-empty line.
@@ -104,8 +108,7 @@ int WriteProfileString(const std::string& path, std::string_view section,
   }
 
   if (key_at) {
-    lines[*key_at].text = key_line;
-    if (lines[*key_at].end.empty()) lines[*key_at].end = "\r\n";
+    lines[*key_at] = {key_line, "\r\n"};
   } else {
     std::vector<Line> added;
     if (!head) added.push_back({"[" + std::string(section) + "]", "\r\n"});

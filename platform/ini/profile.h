@@ -11,10 +11,11 @@
 //
 // Writing: the key's line is replaced where it stands; a missing key is
 // added at the end of its section, a missing section at the end of the
-// file; all other lines stay byte for byte. New lines end in CR LF. A new
-// file is the section head and the key=value line. The file is replaced
-// whole (a temporary file beside it, then a rename), so a failed write
-// leaves it as it was.
+// file; all other lines stay byte for byte. The written lines end in CR LF.
+// A new file is the section head and the key=value line. The file is
+// replaced whole (a temporary file beside it, then a rename), so a failed
+// write leaves it as it was; an existing file that cannot be read is not
+// written.
 //
 // Section, key and value are 1251 text; the path is in the system's encoding.
 #include <string>

@@ -11,6 +11,38 @@
 
 namespace platform {
 
+namespace {
+
+struct Starting {
+  std::string title;
+  std::string program;
+  QtMessageHandler previous = nullptr;
+};
+Starting& StartingProgram() {
+  static Starting starting;
+  return starting;
+}
+
+void SayNoDisplay(const char* why) {
+  std::fprintf(stderr,
+               "%s: no display to show the window on (%s).\n"
+               "Start it inside a desktop session, or under Xvfb: xvfb-run %s\n",
+               Cp1251ToUtf8(StartingProgram().title).c_str(), why,
+               StartingProgram().program.c_str());
+}
+
+// While Qt connects to the window system: Qt ends the program with an abort
+// when no window system can be reached; this says so and ends it with exit
+// code 1 instead.
+void WhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  StartingProgram().previous(type, context, message);
+  if (type != QtFatalMsg) return;
+  SayNoDisplay("the window system cannot be reached");
+  std::_Exit(1);
+}
+
+}  // namespace
+
 bool DisplayAvailable() {
   for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
     const char* value = std::getenv(name);
@@ -21,14 +53,15 @@ bool DisplayAvailable() {
 
 int RunQtApplication(int argc, char** argv, const std::string& title,
                      const std::function<std::unique_ptr<QWidget>()>& create_main_window) {
+  StartingProgram().title = title;
+  StartingProgram().program = argc > 0 ? argv[0] : "";
   if (!DisplayAvailable()) {
-    std::fprintf(stderr,
-                 "%s: no display to show the window on (DISPLAY is not set).\n"
-                 "Start it inside a desktop session, or under Xvfb: xvfb-run %s\n",
-                 Cp1251ToUtf8(title).c_str(), argc > 0 ? argv[0] : "");
+    SayNoDisplay("DISPLAY is not set");
     return 1;
   }
+  StartingProgram().previous = qInstallMessageHandler(WhileConnecting);
   QApplication qt(argc, argv);
+  qInstallMessageHandler(StartingProgram().previous);
   QtPrompts prompts;
   TApplication& app = Application();
   app.SetTitle(title);

@@ -3,8 +3,9 @@
 // object (title, real prompts, processing of pending messages), creates the
 // main window, runs the message loop until it is closed. An error that
 // escapes start-up is shown in the error display; the program then ends
-// with exit code 0, as after a normal close. Without a display it says so
-// and ends with exit code 1 instead of crashing.
+// with exit code 0, as after a normal close. Without a display, or when the
+// window system cannot be reached, it says so and ends with exit code 1
+// instead of crashing.
 #include <QWidget>
 #include <functional>
 #include <memory>

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -168,6 +170,35 @@ TEST_F(QuestWindowTest, TypedCharactersPassTheFiltersAndLimits) {
       EXPECT_EQ(Shown(edit), std::string(c.typed).substr(0, 50)) << c.field;
     }
   }
+}
+
+TEST_F(QuestWindowTest, TextFromAnInputMethodPassesTheSameFilters) {
+  const struct {
+    TEdit* edit;
+    const char* committed;
+    const char* shown;
+  } cases[] = {
+      {form->time, "1a2", "12"},
+      {form->reward_rank, "-x1", "-1"},
+      {form->Edit1, "a1", "a1"},
+  };
+  for (const auto& c : cases) {
+    QInputMethodEvent commit(QString(), {});
+    commit.setCommitString(QString::fromUtf8(c.committed));
+    QApplication::sendEvent(c.edit, &commit);
+    EXPECT_EQ(Shown(c.edit), c.shown) << c.committed;
+  }
+}
+
+TEST_F(QuestWindowTest, PastedTextEndsAtItsFirstLineBreakInASingleLineField) {
+  Type(form->target, "aa");
+  QTest::keyClick(form->target, Qt::Key_Left);
+  QApplication::clipboard()->setText("a\r\nquestID=other");
+  form->target->paste();
+  EXPECT_EQ(Shown(form->target), "aaa");
+  QApplication::clipboard()->setText("first\nsecond");
+  form->condlist->paste();
+  EXPECT_EQ(Shown(form->condlist), "first");
 }
 
 TEST_F(QuestWindowTest, BackspaceAndArrowsStillWorkInFilteredFields) {

@@ -1,10 +1,11 @@
 #pragma once
 // The edit and memo controls of the quest window, with the behaviour of
-// classic Windows controls: a typing limit that holds for what the user
-// types or pastes but not for text the program puts in, a key-press hook
-// that sees each typed character (1251) and may discard it by setting it to
-// 0, and memos whose lines are separated by CR LF and that pass Tab on to
-// the next control.
+// classic Windows controls: one line of text in an edit (what the user
+// inserts ends at its first line break), a typing limit that holds for what
+// the user types or pastes but not for text the program puts in, a
+// key-press hook that sees each typed character (1251, from the keyboard or
+// an input method) and may discard it by setting it to 0, and memos whose
+// lines are separated by CR LF and that pass Tab on to the next control.
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <functional>
@@ -28,6 +29,7 @@ class TEdit : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
   int limit_ = 0;

@@ -59,6 +59,25 @@ TEST(DosTime, RoundsOddSecondsDownAndKeepsItsYears) {
   for (const auto& c : cases) EXPECT_EQ(RoundToDosTime(c.in), c.out) << c.in;
 }
 
+// The hour that a change back from summer time repeats: both of its
+// instants keep their own offset, so the date moves by the rounding only.
+TEST(DosTime, KeepsTheOffsetOfTheRepeatedHour) {
+  const char* old = std::getenv("TZ");
+  const std::string saved = old ? old : "";
+  ::setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+  ::tzset();
+  const std::time_t summer = 1698539405;  // 2023-10-29 02:30:05 CEST
+  const std::time_t winter = 1698543005;  // 2023-10-29 02:30:05 CET
+  EXPECT_EQ(RoundToDosTime(summer), summer - 1);
+  EXPECT_EQ(RoundToDosTime(winter), winter - 1);
+  if (old) {
+    ::setenv("TZ", saved.c_str(), 1);
+  } else {
+    ::unsetenv("TZ");
+  }
+  ::tzset();
+}
+
 TEST(FileOps, DeleteFileRemovesOnlyWritableFiles) {
   TempFolder dir;
   dir.Write("a", "x");

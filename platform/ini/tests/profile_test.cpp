@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
 
 #include "platform/errors/errors.h"
 #include "platform/ini/profile.h"
@@ -72,6 +78,8 @@ TEST(WriteProfileString, EditsAnExistingFileInPlace) {
        "[A]\r\nk=1\r\n[Qtm]\r\nk=2\r\n"},
       {"quotes and specials written as they are", "[Qtm]\r\n", "Qtm", "t", "\"a\" & <b>",
        "[Qtm]\r\nt=\"a\" & <b>\r\n"},
+      {"a replaced line ends in CR LF", "[Qtm]\na=1\nb=2\n", "Qtm", "a", "x",
+       "[Qtm]\na=x\r\nb=2\n"},
   };
   for (const auto& c : cases) {
     TempFolder dir;
@@ -80,6 +88,31 @@ TEST(WriteProfileString, EditsAnExistingFileInPlace) {
     EXPECT_EQ(ReadFile(dir / "f.ini"), c.after) << c.name;
     EXPECT_EQ(ReadProfileString(dir / "f.ini", c.section, c.key, "?"), c.value) << c.name;
   }
+}
+
+// Runs fn with the rights of an ordinary user: as root, with the effective
+// user "nobody", so that a file without read permission cannot be read.
+void AsOrdinaryUser(const std::function<void()>& fn) {
+  if (::geteuid() != 0) return fn();
+  const passwd* nobody = ::getpwnam("nobody");
+  ASSERT_NE(nobody, nullptr);
+  ASSERT_EQ(::seteuid(nobody->pw_uid), 0);
+  fn();
+  ASSERT_EQ(::seteuid(0), 0);
+}
+
+TEST(WriteProfileString, AnExistingFileThatCannotBeReadIsLeftAlone) {
+  TempFolder dir;
+  dir.Write("q.qti", "[Qtm]\r\nkeep=this\r\n");
+  const std::string file = dir / "q.qti";
+  if (::geteuid() == 0) {
+    ::chmod(dir.Path().c_str(), 0777);
+    ASSERT_EQ(::chown(file.c_str(), ::getpwnam("nobody")->pw_uid, static_cast<gid_t>(-1)), 0);
+  }
+  ::chmod(file.c_str(), 0200);  // may be written, not read
+  AsOrdinaryUser([&] { EXPECT_EQ(WriteProfileString(file, "Qtm", "a", "1"), EACCES); });
+  ::chmod(file.c_str(), 0600);
+  EXPECT_EQ(ReadFile(file), "[Qtm]\r\nkeep=this\r\n");
 }
 
 TEST(TIniFile, AReadOnlyFileOrFolderRaisesUnableToWriteAndKeepsTheFile) {
