@@ -39,13 +39,14 @@ TEST(GaugeText, MusicGaugeTextInTwoColours) {
 TEST(GaugeText, CentredTextSplitsAtTheFillEnd) {
   TestGauge g;
   MakeMusicGauge(g);
+  g.Font().SetColorOnBackground(clRed);  // not the inverse of white, so the pass shows
   g.SetProgress(50);  // "50%" at 304: cells 304, 309, 314; the fill ends at 312
   const platform::TBitmap& p = g.ControlPicture();
   for (int y = 3; y < 12; ++y) {
     EXPECT_EQ(p.Pixel(310, y), clWhite);
     EXPECT_EQ(p.Pixel(311, y), clWhite);
-    EXPECT_EQ(p.Pixel(312, y), clBlack);
-    EXPECT_EQ(p.Pixel(313, y), clBlack);
+    EXPECT_EQ(p.Pixel(312, y), clRed);
+    EXPECT_EQ(p.Pixel(313, y), clRed);
   }
 }
 
@@ -132,6 +133,22 @@ TEST(GaugeText, VerticalBarSplitsTheTextAtTheFillTop) {
     if (BlockGlyph(x, y, 7, 4, 3, 11, 5)) return filled ? clWhite : clBlack;
     return filled ? clNavy : clWhite;
   }));
+}
+
+// The flat pie: glyphs over the sector in ColorOnFilled, over the rest in
+// ColorOnBackground. 101 x 101 without border: "25%" at (43, 45).
+TEST(GaugeText, FlatPieTextInTwoColours) {
+  TestGauge g(101, 101);
+  g.Font().SetHeight(-11);
+  g.Font().SetColorOnBackground(clRed);
+  g.SetBorderStyle(bsNone);
+  g.SetKind(kgkPie);
+  g.SetProgress(25);
+  const platform::TBitmap& p = g.ControlPicture();
+  EXPECT_EQ(p.Pixel(55, 47), clWhite);  // over the sector, above and right of the centre
+  EXPECT_EQ(p.Pixel(45, 47), clRed);
+  EXPECT_EQ(p.Pixel(55, 53), clRed);
+  EXPECT_EQ(p.Pixel(53, 47), clNavy);  // the blank first column of a cell
 }
 
 TEST(GaugeText, FixTextColorDrawsTheWholeTextInTheFontColour) {
