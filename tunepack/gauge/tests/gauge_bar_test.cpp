@@ -145,6 +145,29 @@ TEST(GaugeBar, CappedForeKeepsTheEndsOfTheTexture) {
   }
 }
 
+// Without a border a full fill is SX = 101 long. The horizontal capped
+// image holds it to the control's width before the blocks are rounded;
+// the vertical one keeps it.
+TEST(GaugeBar, CappedForeHoldsAFullHorizontalFillToTheControlWidth) {
+  struct Case {
+    TKroGaugeKind kind;
+    int fill, drawn;
+  };
+  for (const Case c : {Case{kgkHorizontalBar, 100, 90}, Case{kgkVerticalBar, 101, 101}}) {
+    TestGauge g(100, 100);
+    g.SetShowText(false);
+    g.SetBorderStyle(bsNone);
+    g.SetKind(c.kind);
+    g.SetTextureOnFore(Numbered(20, 20));
+    g.SetEdge(2);
+    g.SetForeAsBlocks(true);
+    g.SetForeBlockSize(30);
+    g.SetProgress(100);
+    EXPECT_EQ(g.FillLength(), c.fill) << c.kind;
+    EXPECT_EQ(g.BlockLength(), c.drawn) << c.kind;
+  }
+}
+
 TEST(GaugeBar, EdgeOfHalfTheTextureOrMoreKeepsOneMiddleColumn) {
   TestGauge g(100, 6);
   g.SetShowText(false);
