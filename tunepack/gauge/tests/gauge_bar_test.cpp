@@ -189,4 +189,126 @@ TEST(GaugeBar, TransparentForeShowsTheBackgroundItWasBuiltWith) {
   }));
 }
 
+// A tile keeps the background it was built with until one of its moments:
+// TextureOnFore set while TransparentFore is on, TransparentBack changed
+// (either way), TextureOnBack set while TransparentBack is on.
+TEST(GaugeBar, TilesAreRebuiltAtTheirMoments) {
+  // Fore texture 4 wide, column 0 (and its bottom-left pixel) black; back
+  // texture 3 wide, column 0 (and its bottom-left pixel) blue.
+  const platform::TBitmap fore = Image(4, 6, [](int x, int) { return x == 0 ? clBlack : clGreen; });
+  const platform::TBitmap back = Image(3, 6, [](int x, int) { return x == 0 ? clBlue : clGray; });
+  struct Case {
+    const char* name;
+    std::function<void(TestGauge&)> steps;
+    TColor fill_key, back_key;  // at (4, 2) in the fill and (18, 2) in the rest
+  };
+  const Case cases[] = {
+      {"fore texture set while TransparentFore",
+       [&](TestGauge& g) {
+         g.SetTransparentFore(true);
+         g.SetBackColor(clYellow);
+         g.SetTextureOnFore(fore);
+         g.SetBackColor(clRed);
+       },
+       clYellow, clRed},
+      {"TransparentBack turned on",
+       [&](TestGauge& g) {
+         g.SetTextureOnFore(fore);
+         g.SetTransparentFore(true);
+         g.SetBackColor(clRed);
+         g.SetTransparentBack(true);
+       },
+       clRed, clRed},
+      {"TransparentBack turned off",
+       [&](TestGauge& g) {
+         g.SetTextureOnFore(fore);
+         g.SetTransparentBack(true);
+         g.SetTransparentFore(true);
+         g.SetBackColor(clRed);
+         g.SetTransparentBack(false);
+       },
+       clRed, clRed},
+      {"back texture set while TransparentBack",
+       [&](TestGauge& g) {
+         g.SetTransparentBack(true);
+         g.SetBackColor(clRed);
+         g.SetTextureOnBack(back);
+       },
+       clNavy, clRed},
+  };
+  for (const Case& c : cases) {
+    TestGauge g(30, 6);
+    g.SetShowText(false);
+    g.SetBorderStyle(bsNone);
+    c.steps(g);
+    g.SetProgress(50);  // SX = 31, F = 15
+    EXPECT_EQ(g.ControlPicture().Pixel(4, 2), c.fill_key) << c.name;
+    EXPECT_EQ(g.ControlPicture().Pixel(18, 2), c.back_key) << c.name;
+  }
+}
+
+// With TransparentFore the fore image's pixels of its own bottom-left colour
+// show the background: the capped image through ForeTile (horizontal) or
+// drawn transparent (vertical), the strip and its wrap, the pie's top face.
+TEST(GaugeBar, TransparentForeImages) {
+  struct Case {
+    const char* name;
+    int width, height;
+    std::function<void(TestGauge&)> steps;
+    gauge_testing::Expected picture;
+  };
+  const Case cases[] = {
+      {"horizontal, Edge 1", 30, 6,
+       [](TestGauge& g) {
+         // CappedFore 15 wide: column 0 from the texture's black first
+         // column, the rest green; its bottom-left pixel is black.
+         g.SetTextureOnFore(Image(4, 6, [](int x, int) { return x == 0 ? clBlack : clGreen; }));
+         g.SetEdge(1);
+         g.SetProgress(50);
+       },
+       [](int x, int) { return x >= 1 && x < 15 ? clGreen : clWhite; }},
+      {"vertical, Edge 1", 6, 30,
+       [](TestGauge& g) {
+         // Texture rows green, black, green, black. CappedFore 15 high: the
+         // middle rows 1-2 repeated, so even rows black, but the top cap
+         // (row 0) green; drawn at row 16.
+         g.SetKind(kgkVerticalBar);
+         g.SetTextureOnFore(Image(6, 4, [](int, int y) { return y % 2 ? clBlack : clGreen; }));
+         g.SetEdge(1);
+         g.SetProgress(50);
+       },
+       [](int, int y) { return y == 16 || (y > 16 && (y - 16) % 2 == 1) ? clGreen : clWhite; }},
+      {"strip", 40, 6,
+       [](TestGauge& g) {
+         // Texture 50 wide: column 0 black (its transparent colour), column
+         // 40 red (the wrap's own bottom-left pixel), the rest green.
+         g.SetTextureOnFore(
+             Image(50, 6, [](int x, int) { return x == 0 ? clBlack : x == 40 ? clRed : clGreen; }));
+         g.SetRunningStrip(true);
+         g.Refresh();
+       },
+       [](int x, int) { return x == 0 ? clWhite : clGreen; }},
+      {"flat pie", 21, 21,
+       [](TestGauge& g) {
+         g.SetKind(kgkPie);
+         g.SetTextureOnFore(Image(4, 6, [](int x, int) { return x == 0 ? clBlack : clGreen; }));
+         g.SetProgress(100);
+       },
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    TestGauge g(c.width, c.height);
+    g.SetShowText(false);
+    g.SetBorderStyle(bsNone);
+    g.SetTransparentFore(true);
+    c.steps(g);
+    if (c.picture) {
+      EXPECT_TRUE(PictureIs(g.ControlPicture(), c.picture)) << c.name;
+    } else {  // the top face is ForeTile: the texture's black columns show white
+      EXPECT_EQ(g.ControlPicture().Pixel(8, 10), clWhite) << c.name;
+      EXPECT_EQ(g.ControlPicture().Pixel(9, 10), clGreen) << c.name;
+    }
+  }
+}
+
 }  // namespace

@@ -213,17 +213,25 @@ TEST(GaugeModel, BltBitmapMakeLikeTakesTheOtherSize) {
 
 namespace {
 
-TEST(GaugeModel, APercentageFarAboveAHundredFillsTheWholeBar) {
-  TestGauge g(100, 10);
-  g.SetShowText(false);
-  g.BeginLoading();
-  g.SetMinValue(0);
-  g.SetMaxValue(1);
-  g.SetProgress(1);
-  g.SetMinValue(-2000000000);  // percentage 100 * 2000000001 = far beyond any bar
-  g.EndLoading();
-  EXPECT_EQ(g.FillLength(), 99);
-  EXPECT_EQ(g.ControlPicture().Pixel(98, 5), clNavy);
+// The two differences are taken in 32-bit arithmetic: on the range
+// -2000000000 to 2000000000 both wrap, and Progress 1500000000 gives 269 %.
+// The fill is held to SX (horizontal) or SY - 1 (vertical).
+TEST(GaugeModel, APercentageAboveAHundredIsHeldToTheBar) {
+  struct Case {
+    TKroGaugeKind kind;
+    int fill;  // 100 x 10, bordered: SX = 99, SY = 9
+  };
+  for (const Case c : {Case{kgkHorizontalBar, 99}, Case{kgkVerticalBar, 8}}) {
+    TestGauge g(100, 10);
+    g.SetShowText(false);
+    g.SetKind(c.kind);
+    g.SetMinValue(-2000000000);
+    g.SetMaxValue(2000000000);
+    g.SetProgress(1500000000);
+    EXPECT_EQ(g.FilledPercent(), 269);
+    EXPECT_EQ(g.FillLength(), c.fill) << c.kind;
+    EXPECT_EQ(g.ControlPicture().Pixel(98, 1), clNavy) << c.kind;
+  }
 }
 
 }  // namespace

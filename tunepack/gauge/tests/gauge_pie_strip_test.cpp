@@ -76,6 +76,25 @@ TEST(GaugePie, Pie3DDrawsItsSideLayersBelowTheTopFace) {
   EXPECT_EQ(p.Pixel(49, 75), clRed);
   EXPECT_EQ(p.Pixel(49, 77), clWhite);
   EXPECT_EQ(p.Pixel(0, 0), clBlack);  // bordered like the bars
+  // The boxes end at w - 1 and h - 1 + i, not offset by R's corner.
+  EXPECT_EQ(p.Pixel(96, 29), clNavy);
+  EXPECT_EQ(p.Pixel(97, 29), clWhite);
+  EXPECT_EQ(p.Pixel(49, 76), clWhite);
+}
+
+// At 25 % each side layer's radials move down with it: (X3, Y3 + i) and
+// (cx, i). The side shows below the 3 o'clock radial, not left of 12.
+TEST(GaugePie, Pie3DSideLayersFollowTheirOwnRadials) {
+  TestGauge g(100, 80);
+  g.SetShowText(false);
+  g.SetKind(kgkPie3D);
+  g.SetPie3DColor(clRed);
+  g.SetProgress(25);
+  const platform::TBitmap& p = g.ControlPicture();
+  EXPECT_EQ(p.Pixel(60, 20), clNavy);  // the top face, 12 to 3 o'clock
+  EXPECT_EQ(p.Pixel(90, 40), clRed);   // the side below the top face's 3 o'clock radial
+  EXPECT_EQ(p.Pixel(30, 20), clWhite);
+  EXPECT_EQ(p.Pixel(30, 40), clWhite);  // left of every layer's 12 o'clock radial
 }
 
 TEST(GaugePie, Pie3DTextRecolouredOverTheSideAndTheTop) {
@@ -126,6 +145,25 @@ TEST(GaugeStrip, HorizontalStripWrapsItsEndToTheStart) {
       if (x <= c.wrapped) return TColor(0x010000 + 700 - c.wrapped + x - 1);
       return TColor(0x010000 + x - 1);
     })) << c.step;
+  }
+}
+
+// StripOffset goes back to 0 once the wrapped part is a whole texture
+// length: n = (700 + 1 + offset - 624) div step reaches 700 div step.
+TEST(GaugeStrip, OffsetGoesBackToZeroOnceTheWrapReachesAWholeTexture) {
+  struct Case {
+    int step, offset, after;
+  };
+  const Case cases[] = {{1, 10, 10}, {1, 622, 622}, {1, 623, 0}, {10, 620, 620}, {10, 640, 0}, {1, -100, -100}};
+  for (const Case& c : cases) {
+    TestGauge g(625, 17);
+    g.SetShowText(false);
+    g.SetTextureOnFore(Columns(700, 15));
+    g.SetRunningStrip(true);
+    g.SetRuningStep(c.step);
+    g.SetStripOffset(c.offset);
+    g.Refresh();
+    EXPECT_EQ(g.StripOffset(), c.after) << c.step << " " << c.offset;
   }
 }
 

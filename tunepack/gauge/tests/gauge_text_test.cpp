@@ -161,6 +161,7 @@ TEST(GaugeText, ItalicTextIsRecolouredAThirdFurtherRight) {
   TestGauge g;
   MakeMusicGauge(g);
   g.Font().SetStyle(fsItalic);
+  g.Font().SetColorOnBackground(clRed);  // unlike the inverse of white, shows the recolouring
   g.SetProgress(0);
   g.SetText("WWWWWW");  // 30 wide at 297; the slant reaches 3 columns beyond, within 10
   const int tx = 297;
@@ -169,7 +170,7 @@ TEST(GaugeText, ItalicTextIsRecolouredAThirdFurtherRight) {
     if (y >= 3 && y < 12) {
       const int shift = (10 - (y - 2)) / 3;
       const int cx = x - tx - shift;
-      if (cx >= 0 && cx < 30 && cx % 5 != 0) return clBlack;
+      if (cx >= 0 && cx < 30 && cx % 5 != 0) return clRed;
     }
     return clWhite;
   }));
