@@ -33,9 +33,11 @@ QString QtFilter(const std::string& filter) {
   const QStringList parts = ToQt(filter).split('|');
   QStringList entries;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QString patterns = parts[i + 1];
-    patterns.replace(';', ' ');
-    entries << parts[i] + " (" + patterns + ")";
+    QStringList patterns = parts[i + 1].split(';');
+    // "*.*" stands for every file, as on Windows, not only names with a dot.
+    for (QString& pattern : patterns)
+      if (pattern == "*.*") pattern = "*";
+    entries << parts[i] + " (" + patterns.join(' ') + ")";
   }
   return entries.join(";;");
 }

@@ -14,7 +14,8 @@ class QtPrompts : public Prompts {
   std::optional<std::string> ChooseFolder(const std::string& title) override;
 };
 
-// "name|patterns|name|patterns" as Qt's "name (patterns);;name (patterns)".
+// "name|patterns|name|patterns" as Qt's "name (patterns);;name (patterns)";
+// "*.*" becomes "*", since it means every file.
 QString QtFilter(const std::string& filter);
 
 }  // namespace platform

@@ -37,7 +37,7 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 // Decodes one UTF-8 sequence at text[i]; advances i. Returns U+FFFD for a
-// malformed sequence (one byte is consumed then).
+// malformed sequence (one byte is consumed then), as Windows does.
 char32_t DecodeUtf8(std::string_view text, size_t& i) {
   const auto b0 = static_cast<unsigned char>(text[i]);
   if (b0 < 0x80) {
@@ -70,6 +70,12 @@ char32_t DecodeUtf8(std::string_view text, size_t& i) {
       return 0xFFFD;
     }
     cp = (cp << 6) | (b & 0x3F);
+  }
+  // An overlong form, a surrogate or a value past U+10FFFF is malformed too.
+  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < kLeast[len] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+    ++i;
+    return 0xFFFD;
   }
   i += len;
   return cp;

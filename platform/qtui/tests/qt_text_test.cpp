@@ -14,7 +14,9 @@ TEST(QtText, WidgetTextIs1251AtTheEdge) {
 
 TEST(QtText, FilterBecomesQtsForm) {
   EXPECT_EQ(QtFilter("mp3|*.mp3"), "mp3 (*.mp3)");
-  EXPECT_EQ(QtFilter("Q|*.qti|All|*.*"), "Q (*.qti);;All (*.*)");
+  // "*.*" is every file, names without a dot included.
+  EXPECT_EQ(QtFilter("Q|*.qti|All|*.*"), "Q (*.qti);;All (*)");
+  EXPECT_EQ(QtFilter("Music|*.mp3;*.ogg"), "Music (*.mp3 *.ogg)");
 }
 
 }  // namespace

@@ -31,7 +31,10 @@ TEST(Cp1251, KnownCharacters) {
 TEST(Cp1251, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   EXPECT_EQ(Utf8ToCp1251("a日b"), "a?b");
   EXPECT_EQ(Utf8ToCp1251("ä😀"), "??");
-  EXPECT_EQ(Utf8ToCp1251("x\xFFy"), "x?y");  // malformed UTF-8
+  // Malformed UTF-8, overlong forms and surrogates included: "?" per byte.
+  EXPECT_EQ(Utf8ToCp1251("x\xFFy"), "x?y");
+  EXPECT_EQ(Utf8ToCp1251("a\xC0\xAF" "b\xC0\x80"), "a??b??");
+  EXPECT_EQ(Utf8ToCp1251("\xE0\x80\xAF|\xED\xA0\x80|\xF4\x90\x80\x80"), "???|???|????");
 }
 
 TEST(Cp1251, CaseInsensitiveNamesIncludeCyrillic) {
