@@ -10,6 +10,7 @@
 #include "platform/errors/errors.h"
 #include "platform/fileops/dos_time.h"
 #include "platform/fileops/file_errors.h"
+#include "platform/files/fd_io.h"
 #include "platform/files/file_access.h"
 
 namespace platform {
@@ -29,29 +30,6 @@ class Fd {
  private:
   int fd_;
 };
-
-// Reads exactly size bytes unless the file ends or fails first.
-size_t ReadFully(int fd, char* data, size_t size) {
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::read(fd, data + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  return done;
-}
-
-size_t WriteFully(int fd, const char* data, size_t size) {
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::write(fd, data + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  return done;
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "platform/files/fd_io.h"
 #include "platform/files/file_access.h"
 
 namespace platform {
@@ -57,15 +58,7 @@ int ReplaceFileWhole(const std::string& path, std::string_view data) {
     ::unlink(temp.c_str());
     return err;
   };
-  size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail(errno);
-    }
-    done += static_cast<size_t>(n);
-  }
+  if (WriteFully(fd, data.data(), data.size()) != data.size()) return fail(errno);
   if (existed) {
     if (::fchmod(fd, mode) != 0) return fail(errno);
   } else {
