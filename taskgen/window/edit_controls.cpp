@@ -74,19 +74,22 @@ void TEdit::SetText(const std::string& text) {
   rules->SetByProgram(false);
 }
 
-void TEdit::keyPressEvent(QKeyEvent* event) {
-  // Keys that produce no character (arrows, Delete) are not filtered.
+bool PassesKeyPress(const std::function<void(char& key)>& hook, const QString& character) {
+  const std::string typed = platform::FromQt(character);
+  char key = typed.empty() ? '?' : typed.front();
+  platform::RunHandler([&] { hook(key); });
+  return key != 0;
+}
+
+bool DiscardedByKeyPress(QKeyEvent* event, const std::function<void(char& key)>& hook) {
   const bool typed = !event->text().isEmpty() && event->key() != Qt::Key_Delete;
-  if (OnKeyPress && typed) {
-    const std::string typed_text = platform::FromQt(event->text());
-    char key = typed_text.empty() ? '?' : typed_text.front();
-    platform::RunHandler([&] { OnKeyPress(key); });
-    if (key == 0) {
-      event->accept();
-      return;
-    }
-  }
-  QLineEdit::keyPressEvent(event);
+  if (!hook || !typed || PassesKeyPress(hook, event->text())) return false;
+  event->accept();
+  return true;
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+  if (!DiscardedByKeyPress(event, OnKeyPress)) QLineEdit::keyPressEvent(event);
 }
 
 void TEdit::inputMethodEvent(QInputMethodEvent* event) {
@@ -99,10 +102,7 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
   QString kept;
   for (char32_t cp : event->commitString().toUcs4()) {
     const QString character = QString::fromUcs4(&cp, 1);
-    const std::string typed = platform::FromQt(character);
-    char key = typed.empty() ? '?' : typed.front();
-    platform::RunHandler([&] { OnKeyPress(key); });
-    if (key != 0) kept += character;
+    if (PassesKeyPress(OnKeyPress, character)) kept += character;
   }
   QInputMethodEvent filtered(event->preeditString(), event->attributes());
   filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());

@@ -35,6 +35,15 @@ class TEdit : public QLineEdit {
   int limit_ = 0;
 };
 
+// Runs a key-press hook for one typed character (in 1251; "?" when 1251
+// has no such character); true when the hook let it pass.
+bool PassesKeyPress(const std::function<void(char& key)>& hook, const QString& character);
+
+// For a key event: true when it typed a character that the hook discarded
+// (the event is then accepted and must go no further). Keys that produce no
+// character (arrows, Delete) never reach the hook.
+bool DiscardedByKeyPress(QKeyEvent* event, const std::function<void(char& key)>& hook);
+
 class TMemo : public QPlainTextEdit {
  public:
   explicit TMemo(QWidget* parent);

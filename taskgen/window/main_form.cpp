@@ -205,16 +205,8 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
   // Reached only by characters typed while no control has the focus.
-  if (!event->text().isEmpty()) {
-    const std::string typed = platform::FromQt(event->text());
-    char key = typed.empty() ? '?' : typed.front();
-    platform::RunHandler([&] { FormKeyPress(key); });
-    if (key == 0) {
-      event->accept();
-      return;
-    }
-  }
-  QWidget::keyPressEvent(event);
+  if (!DiscardedByKeyPress(event, [this](char& key) { FormKeyPress(key); }))
+    QWidget::keyPressEvent(event);
 }
 
 void TForm1::FormShow() {
