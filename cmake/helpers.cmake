@@ -1,7 +1,11 @@
 # add_unit_tests(<name> SOURCES <files...> LIBS <libs...> [QT])
 # Builds one GoogleTest executable and registers its cases with CTest.
 # QT: the test needs a QApplication; it runs on the headless "offscreen" platform.
+# Does nothing when BUILD_TESTING is off.
 function(add_unit_tests name)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
   cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   if(T_QT)
@@ -18,4 +22,34 @@ endfunction()
 function(tool_output_dir target folder)
   set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${TOOLS_OUTPUT_ROOT}/${folder})
+endfunction()
+
+# our_warnings(<folder>): the warning flags for every compiled target made
+# in folder and below it, so that code from elsewhere (a GoogleTest built
+# from source, say) keeps its own flags.
+function(our_warnings folder)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(STATIC_LIBRARY|EXECUTABLE|SHARED_LIBRARY|OBJECT_LIBRARY)$")
+      target_compile_options(${target} PRIVATE -Wall -Wextra)
+    endif()
+  endforeach()
+  get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(child IN LISTS children)
+    our_warnings(${child})
+  endforeach()
+endfunction()
+
+# add_start_tests(<tool> <starter script> [<starter args>...])
+# Two tests of the real program: started from a fresh program folder that
+# the starter script lays out, it shows its window; without a reachable
+# display it says so and ends.
+function(add_start_tests tool starter)
+  add_test(NAME ${tool}_window_appears
+    COMMAND ${starter} $<TARGET_FILE:${tool}> ${ARGN}
+            ${PROJECT_SOURCE_DIR}/platform/testing/window_appears.sh)
+  add_test(NAME ${tool}_says_no_display
+    COMMAND ${PROJECT_SOURCE_DIR}/platform/testing/says_no_display.sh $<TARGET_FILE:${tool}>)
+  set_tests_properties(${tool}_window_appears ${tool}_says_no_display PROPERTIES TIMEOUT 120)
 endfunction()

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/errors/errors.h"
-#include "platform/files/whole_file.h"
+#include "platform/file_io/whole_file.h"
 #include "platform/text/cp1251.h"
 #include "platform/text/trim.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "platform/files/program_folder.h"
+#include "platform/file_io/program_folder.h"
 
 namespace platform {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/app/application.h"
-#include "platform/files/file_access.h"
+#include "platform/file_io/file_access.h"
 #include "platform/text/cp1251.h"
 #include "taskgen/logic/game_fragments.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/files/file_access.h"
+#include "platform/file_io/file_access.h"
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/temp_folder.h"
 #include "taskgen/logic/game_fragments.h"

@@ -5,8 +5,8 @@
 #include <QStyledItemDelegate>
 
 #include "platform/app/application.h"
-#include "platform/files/file_access.h"
-#include "platform/files/program_folder.h"
+#include "platform/file_io/file_access.h"
+#include "platform/file_io/program_folder.h"
 #include "platform/qtui/qt_text.h"
 #include "platform/text/cp1251.h"
 #include "taskgen/logic/game_files.h"

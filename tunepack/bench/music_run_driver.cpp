@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/app/application.h"
-#include "platform/files/program_folder.h"
+#include "platform/file_io/program_folder.h"
 #include "tunepack/music/factions.h"
 #include "tunepack/music/music_installer.h"
 

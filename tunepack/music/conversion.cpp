@@ -1,9 +1,9 @@
 // The conversion stage: each track's MP3 through the decoder into a ".wav",
 // then through the encoder into a ".ogg" in the program folder.
 #include "platform/app/application.h"
-#include "platform/files/file_access.h"
-#include "platform/files/program_folder.h"
-#include "platform/fileops/file_ops.h"
+#include "platform/file_io/file_access.h"
+#include "platform/file_io/program_folder.h"
+#include "platform/file_tree/file_ops.h"
 #include "platform/text/cp1251.h"
 #include "tunepack/music/music_installer.h"
 #include "tunepack/music/music_texts.h"

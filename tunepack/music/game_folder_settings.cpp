@@ -3,8 +3,8 @@
 #include <cerrno>
 
 #include "platform/errors/errors.h"
-#include "platform/fileops/file_errors.h"
-#include "platform/files/program_folder.h"
+#include "platform/file_tree/file_errors.h"
+#include "platform/file_io/program_folder.h"
 #include "platform/text/cp1251.h"
 
 namespace tunepack {

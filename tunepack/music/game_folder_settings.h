@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/strings/string_list.h"
+#include "platform/string_list/string_list.h"
 
 namespace tunepack {
 

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "platform/app/application.h"
-#include "platform/fileops/copy_file_with_date.h"
-#include "platform/fileops/file_ops.h"
-#include "platform/files/program_folder.h"
+#include "platform/file_tree/copy_file_with_date.h"
+#include "platform/file_tree/file_ops.h"
+#include "platform/file_io/program_folder.h"
 #include "platform/text/cp1251.h"
 #include "tunepack/music/factions.h"
 #include "tunepack/music/music_installer.h"

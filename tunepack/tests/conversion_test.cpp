@@ -1,7 +1,7 @@
 // The conversion stage with fake outside programs in the program folder.
 #include <gtest/gtest.h>
 
-#include "platform/files/file_access.h"
+#include "platform/file_io/file_access.h"
 #include "platform/process/command_line.h"
 #include "tunepack/music/track_files.h"
 #include "platform/text/cp1251.h"

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <set>
 
-#include "platform/files/file_access.h"
+#include "platform/file_io/file_access.h"
 #include "platform/process/command_line.h"
 #include "platform/process/hidden_program.h"
 #include "platform/text/cp1251.h"
@@ -138,7 +138,7 @@ TEST_F(EndToEnd, InstallsMonoVorbisTracksForFreedomAndBandit) {
 }
 
 TEST_F(EndToEnd, ADamagedOrEmptyMp3IsReportedAndNothingIsInstalled) {
-  for (const std::string content : {std::string(), std::string(3000, '\x5a')}) {
+  for (const std::string& content : {std::string(), std::string(3000, '\x5a')}) {
     prompts.shown.clear();
     const std::string good = MakeMp3("good.mp3", 0.05);
     const std::string bad = Mp3("bad file.mp3", content);

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "platform/errors/errors.h"
-#include "platform/files/file_access.h"
+#include "platform/file_io/file_access.h"
 #include "platform/text/cp1251.h"
 #include "tunepack/music/factions.h"
 #include "tunepack/music/music_texts.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/app/application.h"
-#include "platform/files/program_folder.h"
+#include "platform/file_io/program_folder.h"
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/temp_folder.h"
 #include "tunepack/music/music_installer.h"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/application.h"
-#include "platform/files/file_access.h"
-#include "platform/files/program_folder.h"
+#include "platform/file_io/file_access.h"
+#include "platform/file_io/program_folder.h"
 #include "platform/qtui/qt_text.h"
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/temp_folder.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/dialogs/file_dialogs.h"
-#include "platform/strings/string_list.h"
+#include "platform/string_list/string_list.h"
 #include "tunepack/gauge/cm_KroGauges.h"
 #include "tunepack/music/music_installer.h"
 #include "tunepack/music/music_window.h"

@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "platform/app/application.h"
-#include "platform/files/file_access.h"
-#include "platform/files/program_folder.h"
+#include "platform/file_io/file_access.h"
+#include "platform/file_io/program_folder.h"
 #include "platform/process/program_search.h"
 #include "platform/testing/temp_folder.h"
 

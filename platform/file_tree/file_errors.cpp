@@ -1,6 +1,6 @@
-#include "platform/fileops/file_errors.h"
+#include "platform/file_tree/file_errors.h"
 
-#include "platform/files/sys_error.h"
+#include "platform/file_io/sys_error.h"
 #include "platform/text/cp1251.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #pragma once
 // Deleting a file and creating one folder, the way the Windows calls do:
 // each either works or fails without effect, and the caller may ignore the
-// outcome. Both obey the read-only rule of platform/files/file_access.h.
+// outcome. Both obey the read-only rule of platform/file_io/file_access.h.
 #include <string>
 
 namespace platform {

@@ -9,7 +9,7 @@
 //   fewer bytes read than held   EReadError    "Stream read error"
 //   fewer bytes written          EWriteError   "Stream write error"
 // An existing destination is emptied and reused; a read-only one (by the
-// rule of platform/files/file_access.h) cannot be created. What was written
+// rule of platform/file_io/file_access.h) cannot be created. What was written
 // before a failure stays.
 #include <string>
 

@@ -4,10 +4,10 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "platform/files/file_access.h"
-#include "platform/files/program_folder.h"
-#include "platform/files/sys_error.h"
-#include "platform/files/whole_file.h"
+#include "platform/file_io/file_access.h"
+#include "platform/file_io/program_folder.h"
+#include "platform/file_io/sys_error.h"
+#include "platform/file_io/whole_file.h"
 #include "platform/testing/temp_folder.h"
 
 namespace platform {

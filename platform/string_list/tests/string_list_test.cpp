@@ -1,4 +1,4 @@
-#include "platform/strings/string_list.h"
+#include "platform/string_list/string_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/files/file_access.h"
+#include "platform/file_io/file_access.h"
 
 #include <sys/stat.h>
 

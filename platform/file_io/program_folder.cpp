@@ -1,10 +1,10 @@
-#include "platform/files/program_folder.h"
+#include "platform/file_io/program_folder.h"
 
 #include <unistd.h>
 
 #include <vector>
 
-#include "platform/files/file_access.h"
+#include "platform/file_io/file_access.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/fileops/copy_file_with_date.h"
+#include "platform/file_tree/copy_file_with_date.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/errors/errors.h"
-#include "platform/fileops/dos_time.h"
-#include "platform/fileops/file_errors.h"
-#include "platform/files/fd_io.h"
-#include "platform/files/file_access.h"
+#include "platform/file_tree/dos_time.h"
+#include "platform/file_tree/file_errors.h"
+#include "platform/file_io/fd_io.h"
+#include "platform/file_io/file_access.h"
 
 namespace platform {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/fileops/file_ops.h"
+#include "platform/file_tree/file_ops.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/files/file_access.h"
+#include "platform/file_io/file_access.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/files/sys_error.h"
+#include "platform/file_io/sys_error.h"
 
 #include <cstring>
 

@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "platform/errors/errors.h"
-#include "platform/files/file_access.h"
-#include "platform/fileops/copy_file_with_date.h"
-#include "platform/fileops/dos_time.h"
-#include "platform/fileops/file_ops.h"
+#include "platform/file_io/file_access.h"
+#include "platform/file_tree/copy_file_with_date.h"
+#include "platform/file_tree/dos_time.h"
+#include "platform/file_tree/file_ops.h"
 #include "platform/testing/temp_folder.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/fileops/dos_time.h"
+#include "platform/file_tree/dos_time.h"
 
 namespace platform {
 

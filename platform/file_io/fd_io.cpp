@@ -1,4 +1,4 @@
-#include "platform/files/fd_io.h"
+#include "platform/file_io/fd_io.h"
 
 #include <unistd.h>
 

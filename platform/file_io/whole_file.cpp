@@ -1,4 +1,4 @@
-#include "platform/files/whole_file.h"
+#include "platform/file_io/whole_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <vector>
 
-#include "platform/files/fd_io.h"
-#include "platform/files/file_access.h"
+#include "platform/file_io/fd_io.h"
+#include "platform/file_io/file_access.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
-#include "platform/strings/string_list.h"
+#include "platform/string_list/string_list.h"
 
 #include "platform/errors/errors.h"
-#include "platform/fileops/file_errors.h"
-#include "platform/files/whole_file.h"
+#include "platform/file_tree/file_errors.h"
+#include "platform/file_io/whole_file.h"
 #include "platform/text/cp1251.h"
 
 namespace platform {

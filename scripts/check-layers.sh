@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# check-layers.sh [source root]
+# The dependency rules of the tree, checked on every #include:
+#   - platform/ knows no tool;
+#   - the two tools share nothing but platform/;
+#   - Qt is included only by the Qt face (platform/qtui), the gauge's Qt
+#     widget and the tests that drive Qt widgets; every logic folder, the
+#     forms and the rest of the platform are plain C++.
+set -uo pipefail
+root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+cd "$root" || exit 2
+
+sources() { git ls-files -- "$@" 2>/dev/null | grep -E '\.(h|cpp)$'; }
+includes() {  # includes <pattern> <files...>: the #include lines matching pattern
+  local pattern=$1; shift
+  [ $# -eq 0 ] && return 0
+  grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]($pattern)" "$@"
+}
+
+failed=0
+broken() {  # broken <rule> <hits>
+  [ -z "$2" ] && return 0
+  echo "Broken rule: $1"
+  printf '%s\n' "$2" | sed 's/^/    /'
+  failed=1
+}
+
+# Files allowed to speak Qt.
+qt_allowed='^(platform/qtui/|platform/testing/qt_|tunepack/gauge/(cm_KroGauges|frame_3d|qt_font_engine)\.|tunepack/gauge/tests/gauge_widget_test\.|tunepack/gauge/bench/|taskgen/window/|taskgen/main\.cpp|taskgen/tests/main_form_test\.|tunepack/window/|tunepack/tests/window_test\.)'
+
+mapfile -t platform_files < <(sources platform)
+mapfile -t taskgen_files < <(sources taskgen)
+mapfile -t tunepack_files < <(sources tunepack)
+mapfile -t plain_files < <(sources platform taskgen tunepack | grep -vE "$qt_allowed")
+
+broken "platform/ includes no tool" "$(includes 'taskgen/|tunepack/' "${platform_files[@]}")"
+broken "taskgen includes nothing of tunepack" "$(includes 'tunepack/' "${taskgen_files[@]}")"
+broken "tunepack includes nothing of taskgen" "$(includes 'taskgen/' "${tunepack_files[@]}")"
+broken "Qt only in the Qt face, the gauge's Qt widget and the window code" \
+  "$(includes 'Q[A-Za-z]+(>|\.h)|Qt[A-Za-z]+/' "${plain_files[@]}")"
+
+[ $failed = 0 ] && echo "Layers hold: ${#plain_files[@]} plain C++ files, no rule broken."
+exit $failed
