@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "platform/qtui/qt_application.h"
-#include "taskgen/window/main_form.h"
+#include "taskgen/window/form1.h"
 
 int main(int argc, char** argv) {
   return platform::RunQtApplication(argc, argv, "Taskgen",

@@ -83,6 +83,15 @@ void TControl::PushTo(NativeControl& native) const {
   native.SetVisible(visible_);
 }
 
+TControl* TWinControl::FindChildControl(std::string_view name) const {
+  for (TControl* control : controls_) {
+    if (control->Name() == name) return control;
+    if (auto* inner = dynamic_cast<TWinControl*>(control))
+      if (TControl* found = inner->FindChildControl(name)) return found;
+  }
+  return nullptr;
+}
+
 void TWinControl::SetFocus() {
   if (Native()) Native()->SetFocus();
 }

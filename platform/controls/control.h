@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/canvas/font.h"
@@ -112,6 +113,9 @@ class TWinControl : public TControl {
 
   // The contained controls in the order they were added.
   const std::vector<TControl*>& Controls() const { return controls_; }
+  // The control of that name among the contained ones and theirs; nullptr
+  // when there is none.
+  TControl* FindChildControl(std::string_view name) const;
 
   void SetFocus();
   bool Focused() const;

@@ -6,7 +6,7 @@
 namespace platform {
 
 void TCustomControl::Refresh() {
-  if (Native() && !Native()->Showing()) {
+  if (!Native() || !Native()->Showing()) {
     stale_ = true;
     return;
   }

@@ -38,7 +38,15 @@ void TForm::Show() {
     natives_made_ = true;
     AttachNative(face->CreateNative(*this));
     CreateNatives(*this);
-    face->SetTabChain(*this, TabChain(*this));
+    const std::vector<TWinControl*> chain = TabChain(*this);
+    face->SetTabChain(*this, chain);
+    // The focus starts on the first control of the chain that can take it.
+    for (TWinControl* control : chain) {
+      if (control->Visible() && control->Enabled()) {
+        control->SetFocus();
+        break;
+      }
+    }
   }
   open_ = true;
   SetVisible(true);

@@ -47,6 +47,7 @@ void TCheckBox::PushTo(NativeControl& native) const {
 void TCustomList::SetItems(std::vector<std::string> items) {
   items_ = std::move(items);
   selected_.assign(items_.size(), false);
+  item_index_ = -1;
   if (Native()) Native()->SetItems(items_);
 }
 

@@ -104,6 +104,7 @@ class TCustomList : public TWinControl {
   using TWinControl::TWinControl;
 
   const std::vector<std::string>& Items() const { return items_; }
+  // New items: nothing selected.
   void SetItems(std::vector<std::string> items);
   void AddItem(const std::string& item);
   void DeleteItem(int index);
@@ -113,11 +114,17 @@ class TCustomList : public TWinControl {
   int ItemHeight() const { return item_height_; }
   void SetItemHeight(int height) { item_height_ = height; }
 
+  // Items that are paths in the system's encoding rather than 1251 texts.
+  bool ItemsArePaths() const { return items_are_paths_; }
+  void SetItemsArePaths(bool on) { items_are_paths_ = on; }
+
  protected:
   void PushTo(NativeControl& native) const override;
   std::vector<std::string> items_;
   std::vector<bool> selected_;  // one flag per item, kept by list boxes
+  int item_index_ = -1;         // kept by drop-down lists
   int item_height_ = 13;
+  bool items_are_paths_ = false;
 };
 
 // A pick-only drop-down list (csDropDownList).
@@ -131,9 +138,6 @@ class TComboBox : public TCustomList {
 
  protected:
   void PushTo(NativeControl& native) const override;
-
- private:
-  int item_index_ = -1;
 };
 
 class TListBox : public TCustomList {

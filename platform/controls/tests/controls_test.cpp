@@ -170,11 +170,13 @@ struct Painted : TCustomControl {
   const TBitmap& Picture() const override { return picture; }
 };
 
-TEST(Controls, ACustomControlWithoutAFacePaintsOnRefresh) {
+TEST(Controls, ACustomControlThatCannotBeSeenPaintsWhenItsPictureIsNeeded) {
   testing::RecordingPrompts prompts;
   Painted control;
   control.SetBounds(0, 0, 5, 3);
   control.Refresh();
+  EXPECT_EQ(control.paints, 0);
+  EXPECT_EQ(control.PictureForScreen().Width(), 5);
   EXPECT_EQ(control.paints, 1);
   EXPECT_EQ(control.PictureForScreen().Width(), 5);
   EXPECT_EQ(control.paints, 1);  // fresh: not painted again
@@ -182,8 +184,8 @@ TEST(Controls, ACustomControlWithoutAFacePaintsOnRefresh) {
   EXPECT_EQ(control.PictureForScreen().Width(), 6);
   control.fail = true;
   control.Refresh();
+  EXPECT_EQ(control.PictureForScreen().Width(), 6);  // the previous picture stays
   EXPECT_EQ(prompts.Errors(), std::vector<std::string>{"cannot paint."});
-  EXPECT_EQ(control.picture.Width(), 6);
 }
 
 TEST(Controls, TheSunkenFrameLiesJustOutside) {
