@@ -166,6 +166,35 @@ TEST(ProgramFolder, IsTheFolderOfTheRunningProgramWithItsSeparator) {
   EXPECT_EQ(ProgramFolder(), folder);
 }
 
+// A program path that cannot be read is reported as such, never turned into
+// the current folder.
+TEST(ProgramFolder, AnUnreadableProgramPathIsAFailureNotTheCurrentFolder) {
+  TempFolder dir;
+  SetProgramLinkForTesting(dir / "no such link");
+  EXPECT_EQ(FindProgramFolder(), std::nullopt);
+  try {
+    ProgramFolder();
+    ADD_FAILURE() << "no error raised";
+  } catch (const EProgramFolderError& e) {
+    EXPECT_EQ(e.Message(), "Cannot find the program folder: No such file or directory");
+  }
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(CheckProgramFolderAtStart("Taskgen"));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "Taskgen: Cannot find the program folder: No such file or directory.\n"
+            "Its settings and files live next to the program; without that folder it does not "
+            "start.\n");
+
+  ASSERT_EQ(::symlink("/opt/tools/taskgen", (dir / "exe").c_str()), 0);
+  SetProgramLinkForTesting(dir / "exe");
+  EXPECT_EQ(FindProgramFolder(), "/opt/tools/");
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(CheckProgramFolderAtStart("Taskgen"));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  SetProgramLinkForTesting("");
+  EXPECT_TRUE(FindProgramFolder().has_value());
+}
+
 TEST(SysErrorMessage, HasNoTrailingFullStop) {
   EXPECT_EQ(SysErrorMessage(ENOENT), "No such file or directory");
   EXPECT_EQ(ExtractFilePath("/a/b/c.txt"), "/a/b/");
