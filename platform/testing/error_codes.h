@@ -7,6 +7,7 @@ namespace platform::testing {
 inline constexpr int kAccessDenied = 5;    // ERROR_ACCESS_DENIED
 inline constexpr int kFileNotFound = 2;    // ERROR_FILE_NOT_FOUND
 inline constexpr int kFolderNotFound = 3;  // ERROR_PATH_NOT_FOUND
+inline constexpr int kIsAFolder = 5;       // a folder opened as a file: access denied
 inline constexpr char kPathDelim = '\\';
 }  // namespace platform::testing
 #else
@@ -15,6 +16,7 @@ namespace platform::testing {
 inline constexpr int kAccessDenied = EACCES;
 inline constexpr int kFileNotFound = ENOENT;
 inline constexpr int kFolderNotFound = ENOENT;
+inline constexpr int kIsAFolder = EISDIR;
 inline constexpr char kPathDelim = '/';
 }  // namespace platform::testing
 #endif

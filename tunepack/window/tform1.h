@@ -13,7 +13,7 @@
 #include "platform/string_list/string_list.h"
 #include "tunepack/gauge/cm_KroGauges.h"
 #include "tunepack/music/music_installer.h"
-#include "tunepack/music/music_window.h"
+#include "tunepack/music/window_ports.h"
 #include "tunepack/window/gauge_status.h"
 
 namespace tunepack {
@@ -37,7 +37,7 @@ class TForm1 : public QWidget, private TrackList, private FactionBoxes {
   QCheckBox* CheckBox5;
   QCheckBox* CheckBox6;
   QCheckBox* CheckBox7;
-  TKroGauge* progressbar1;
+  kro::TKroGauge* progressbar1;
   platform::TBrowseFolderDlg BrowseFolderDlg1;
 
   void Button1Click();  // "Добавить файлы...": the list becomes the chosen files

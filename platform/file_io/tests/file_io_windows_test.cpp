@@ -30,14 +30,26 @@ size_t EntriesIn(const std::string& folder) {
 TEST(ReadOnlyRule, TheReadOnlyAttributeRefusesWriting) {
   TempFolder dir;
   dir.Write("a.txt", "x");
-  EXPECT_EQ(CheckWritable(dir / "a.txt"), 0);
-  EXPECT_EQ(CheckWritable(dir / "new.txt"), 0);
-  EXPECT_EQ(CheckWritable(dir / "missing\\new.txt"), kFolderNotFound);
-  EXPECT_EQ(CheckWritable(dir.Path()), kAccessDenied);  // a folder is no file to write
+  EXPECT_FALSE(IsReadOnly(dir / "a.txt"));
+  EXPECT_FALSE(IsReadOnly(dir / "missing"));
+  EXPECT_EQ(CheckReplaceable(dir / "a.txt"), 0);
+  EXPECT_EQ(CheckReplaceable(dir / "new.txt"), 0);
+  EXPECT_EQ(CheckReplaceable(dir / "missing\\new.txt"), kFolderNotFound);
+  EXPECT_EQ(CheckReplaceable(dir.Path()), kAccessDenied);  // a folder is no file to write
 
   SetReadOnly(dir / "a.txt", true);
-  EXPECT_EQ(CheckWritable(dir / "a.txt"), kAccessDenied);
+  EXPECT_TRUE(IsReadOnly(dir / "a.txt"));
   EXPECT_EQ(CheckReplaceable(dir / "a.txt"), kAccessDenied);
+}
+
+TEST(FollowLinks, APlainFileOrAMissingOneIsItsOwnTarget) {
+  TempFolder dir;
+  dir.Write("a.txt", "x");
+  std::string target;
+  EXPECT_EQ(FollowLinks(dir / "a.txt", target), 0);
+  EXPECT_EQ(target, dir / "a.txt");
+  EXPECT_EQ(FollowLinks(dir / "new.txt", target), 0);
+  EXPECT_EQ(target, dir / "new.txt");
 }
 
 TEST(ReplaceFileWhole, ReplacesContentAndLeavesNoTemporaryFile) {
@@ -92,6 +104,33 @@ TEST(ProgramFolder, IsTheFolderOfTheRunningProgramWithItsSeparator) {
   EXPECT_EQ(ProgramFolder(), "C:\\x\\");
   SetProgramFolderForTesting("");
   EXPECT_EQ(ProgramFolder(), folder);
+}
+
+// A program path that cannot be read is reported as such, never turned into
+// the current folder.
+TEST(ProgramFolder, AnUnreadableProgramPathIsAFailureNotTheCurrentFolder) {
+  TempFolder dir;
+  SetProgramLinkForTesting(dir / "no such program.exe");
+  EXPECT_EQ(FindProgramFolder(), std::nullopt);
+  const std::string cause = "Cannot find the program folder: " + SysErrorMessage(kFileNotFound);
+  try {
+    ProgramFolder();
+    ADD_FAILURE() << "no error raised";
+  } catch (const EProgramFolderError& e) {
+    EXPECT_EQ(e.Message(), cause);
+  }
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(CheckProgramFolderAtStart("Taskgen"));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "Taskgen: " + cause + ".\n"
+            "Its settings and files live next to the program; without that folder it does not "
+            "start.\n");
+
+  dir.Write("taskgen.exe", "");
+  SetProgramLinkForTesting(dir / "taskgen.exe");
+  EXPECT_EQ(FindProgramFolder(), dir.Path());
+  SetProgramLinkForTesting("");
+  EXPECT_TRUE(FindProgramFolder().has_value());
 }
 
 TEST(SysErrorMessage, IsTheSystemsTextWithoutLineBreakOrFullStop) {
