@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/file_io/file_access.h"
+#include "platform/file_io/replacement_file.h"
 #include "platform/file_io/win_file_windows.h"
 #include "platform/text/utf16_windows.h"
 
@@ -27,24 +27,10 @@ int ReadWholeFile(const std::string& path, std::string& content) {
 }
 
 int ReplaceFileWhole(const std::string& path, std::string_view data) {
-  if (const int err = CheckReplaceable(path)) return err;
-  const std::wstring target = WriteTarget(path);
-
-  TempBeside temp = CreateTempBeside(target);
-  WinHandle file(temp.handle);
-  if (!file.Valid()) return static_cast<int>(temp.error);
-  auto fail = [&](unsigned long err) {
-    file.Close();
-    ::DeleteFileW(temp.name.c_str());
-    return static_cast<int>(err);
-  };
-  if (const unsigned long err = WriteAll(file.get(), data.data(), data.size())) return fail(err);
-  if (!::FlushFileBuffers(file.get())) return fail(::GetLastError());
-  if (const unsigned long err = file.Close()) return fail(err);
-  if (!::MoveFileExW(temp.name.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return fail(::GetLastError());
-  }
-  return 0;
+  ReplacementFile file;
+  if (const int err = file.Open(path)) return err;
+  if (const int err = file.Write(data.data(), data.size())) return err;
+  return file.Commit();
 }
 
 }  // namespace platform
