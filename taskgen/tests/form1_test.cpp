@@ -9,7 +9,7 @@
 #include "platform/file_io/program_folder.h"
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/temp_folder.h"
-#include "platform/testing/typing.h"
+#include "platform/testing/user_input.h"
 #include "taskgen/tests/quest_fixtures.h"
 
 namespace taskgen {
