@@ -8,8 +8,8 @@
 
 #include "platform/app/application.h"
 #include "platform/file_io/program_folder.h"
-#include "platform/testing/recording_prompts.h"
 #include "platform/testing/temp_folder.h"
+#include "tunepack/tests/form_fixture.h"
 #include "platform/testing/user_input.h"
 #include "tunepack/music/music_texts.h"
 
@@ -18,9 +18,7 @@ namespace {
 
 using platform::testing::ClickBox;
 using platform::testing::ReadFile;
-using platform::testing::RecordingPrompts;
 using platform::testing::SetReadOnly;
-using platform::testing::TempFolder;
 
 std::vector<std::string> Paths(int count) {
   std::vector<std::string> paths;
@@ -28,30 +26,7 @@ std::vector<std::string> Paths(int count) {
   return paths;
 }
 
-// A program folder with a settings file that names a game folder, so that
-// start-up asks nothing.
-class MusicForm : public ::testing::Test {
- protected:
-  void SetUp() override {
-    platform::Application().ResetForTesting();
-    platform::Application().SetPrompts(&prompts);
-    platform::SetProgramFolderForTesting(folder.Path());
-    folder.Write("settings.ini", "GameFolder=" + (game / "game") + "\r\n");
-    game.MakeDir("game");
-  }
-  void TearDown() override {
-    platform::SetProgramFolderForTesting("");
-    platform::Application().ResetForTesting();
-  }
-  std::unique_ptr<TForm1> Open() {
-    auto form = std::make_unique<TForm1>();
-    form->Show();
-    return form;
-  }
-
-  TempFolder folder, game;
-  RecordingPrompts prompts;
-};
+using MusicForm = testing::FormFixture;
 
 TEST_F(MusicForm, AddingFilesReplacesTheListAndWarnsAboveEleven) {
   auto form = Open();

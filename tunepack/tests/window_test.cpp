@@ -14,8 +14,8 @@
 #include "platform/file_io/program_folder.h"
 #include "platform/qtui/qt_face.h"
 #include "platform/qtui/qt_text.h"
-#include "platform/testing/recording_prompts.h"
 #include "platform/testing/temp_folder.h"
+#include "tunepack/tests/form_fixture.h"
 #include "tunepack/music/music_texts.h"
 #include "tunepack/tests/music_fixture.h"
 #include "tunepack/window/form1.h"
@@ -25,34 +25,14 @@ namespace {
 
 using platform::QtWidget;
 using platform::testing::ReadFile;
-using platform::testing::RecordingPrompts;
-using platform::testing::TempFolder;
 
-class Window : public ::testing::Test {
+class Window : public testing::FormFixture {
  protected:
-  void SetUp() override {
-    platform::Application().ResetForTesting();
-    platform::Application().SetPrompts(&prompts);
-    platform::SetProgramFolderForTesting(folder.Path());
-    folder.Write("settings.ini", "GameFolder=" + (game / "game") + "\r\n");
-    game.MakeDir("game");
-  }
-  void TearDown() override {
-    platform::SetProgramFolderForTesting("");
-    platform::Application().ResetForTesting();
-  }
-  std::unique_ptr<TForm1> Open() {
-    auto form = std::make_unique<TForm1>();
-    form->Show();
-    return form;
-  }
   static void Click(const platform::TControl& control) {
     static_cast<QAbstractButton*>(QtWidget(control))->click();
   }
 
   platform::QtFace face;
-  TempFolder folder, game;
-  RecordingPrompts prompts;
 };
 
 TEST_F(Window, LayoutAsDesigned) {
