@@ -27,7 +27,7 @@ broken() {  # broken <rule> <hits>
 }
 
 # Files allowed to speak Qt.
-qt_allowed='^(platform/qtui/|platform/testing/qt_|tunepack/gauge/tests/gauge_widget_test\.|tunepack/gauge/bench/|taskgen/tests/main_form_test\.|tunepack/tests/window_test\.)'
+qt_allowed='^(platform/qtui/|platform/testing/qt_|tunepack/gauge/tests/gauge_widget_test\.|tunepack/gauge/bench/|(taskgen|tunepack)/tests/window_test\.)'
 
 mapfile -t platform_files < <(sources platform)
 mapfile -t taskgen_files < <(sources taskgen)
