@@ -9,7 +9,6 @@
 // Texts are 1251. Positions are pixels inside the parent's client area.
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

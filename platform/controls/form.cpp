@@ -29,9 +29,9 @@ void TForm::CreateNatives(TWinControl& container) {
 void TForm::Show() {
   Face* face = CurrentFace();
   if (!face) {
-    AboutToShow();
     open_ = true;
-    SetVisible(true);
+    AboutToShow();
+    if (open_) SetVisible(true);  // unless the show event closed it
     return;
   }
   if (!natives_made_) {

@@ -6,8 +6,9 @@
 
 #include "platform/app/application.h"
 #include "platform/controls/form.h"
-#include "platform/file_io/program_folder.h"
+#include "platform/controls/start_up.h"
 #include "platform/qtui/qt_face.h"
+#include "platform/file_io/program_folder.h"
 #include "platform/qtui/qt_prompts.h"
 #include "platform/text/cp1251.h"
 
@@ -80,6 +81,12 @@ int RunQtApplication(int argc, char** argv, const std::string& title,
   window.reset();
   app.SetPrompts(nullptr);
   return 0;
+}
+
+int RunApplication(int argc, char** argv, const std::string& title, const std::string& version,
+                   const std::function<std::unique_ptr<TForm>()>& create_main_form) {
+  if (!version.empty()) QCoreApplication::setApplicationVersion(QString::fromStdString(version));
+  return RunQtApplication(argc, argv, title, create_main_form);
 }
 
 }  // namespace platform

@@ -209,7 +209,7 @@ QFrame* MakeBevel(const TBevel& bevel, QWidget* parent) {
 QtFace::QtFace() {
   SetFace(this);
   SetDefaultFontEngine(&TQtFontEngine::Instance());
-  Application().SetProcessMessages([this] { ProcessMessages(); });
+  Application().SetProcessMessages([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
 }
 
 QtFace::~QtFace() {

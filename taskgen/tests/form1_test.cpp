@@ -6,10 +6,11 @@
 
 #include "platform/app/application.h"
 #include "platform/file_io/file_access.h"
+#include "platform/file_io/path_delim.h"
 #include "platform/file_io/program_folder.h"
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/temp_folder.h"
-#include "platform/testing/typing.h"
+#include "platform/testing/user_input.h"
 #include "taskgen/tests/quest_fixtures.h"
 
 namespace taskgen {
@@ -102,25 +103,10 @@ TEST_F(QuestForm, LongListsOfferOnlyPositionsWithATableSlot) {
 }
 
 TEST_F(QuestForm, TypedCharactersPassTheFiltersAndLimits) {
-  struct Case {
-    platform::TEdit TForm1::*field;
-    const char* typed;
-    const char* shown;
-  };
-  const Case cases[] = {
-      {&TForm1::time, "12a3.b -4\r", "1234"},
-      {&TForm1::prior, "9x87654", "9876"},  // limit 4
-      {&TForm1::reward_money, "-1e5", "15"},
-      {&TForm1::reward_reputation, "1-2--3", "1-2--"},  // limit 5, minus anywhere
-      {&TForm1::reward_rank, "--x-", "---"},
-      {&TForm1::Edit1, "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ",
-       "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMN"},  // limit 50
-      {&TForm1::target, "x&<\"y' z", "x&<\"y' z"},
-      {&TForm1::init_condition, "{+info_a} -5", "{+info_a} -5"},
-  };
-  for (const Case& c : cases) {
-    TypeInto((*form).*c.field, c.typed);
-    EXPECT_EQ(((*form).*c.field).Text(), c.shown) << c.typed;
+  for (const testing::TypingCase& c : testing::kTypingCases) {
+    auto& edit = *static_cast<platform::TEdit*>(form->FindChildControl(c.field));
+    TypeInto(edit, c.typed);
+    EXPECT_EQ(edit.Text(), c.shown) << c.field;
   }
 }
 
@@ -174,7 +160,7 @@ TEST_F(QuestForm, ReadOnlyOutputFileIsReportedWithItsPath) {
   form->Button4.Click();
   EXPECT_EQ(prompts.Messages(),
             std::vector<std::string>{W("Ошибка открытия/создания файла") + folder.Path() +
-                                     "work/m_esc_q1_task.xml"});
+                                     "work" + platform::kPathDelim + "m_esc_q1_task.xml"});
   EXPECT_EQ(ReadFile(folder / "work/m_esc_q1_task.xml"), "kept");
 }
 

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "platform/file_io/replacement_file.h"
 #include "platform/file_io/win_file_windows.h"
 #include "platform/text/utf16_windows.h"
 
@@ -24,13 +23,6 @@ int ReadWholeFile(const std::string& path, std::string& content) {
     content.append(buffer, n);
   }
   return 0;
-}
-
-int ReplaceFileWhole(const std::string& path, std::string_view data) {
-  ReplacementFile file;
-  if (const int err = file.Open(path)) return err;
-  if (const int err = file.Write(data.data(), data.size())) return err;
-  return file.Commit();
 }
 
 }  // namespace platform

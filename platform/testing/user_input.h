@@ -1,7 +1,5 @@
 #pragma once
-// Typing into our controls without a face, as a face passes the user's
-// typing on: each character through the key filter, then the edit's rules
-// for what it keeps, added at the end of the text.
+// The user's input to our controls without a face, as a face passes it on.
 #include <string>
 
 #include "platform/controls/standard_controls.h"
@@ -9,6 +7,8 @@
 
 namespace platform::testing {
 
+// Typing at the end of an edit's text: each character through the key
+// filter, then the edit's rules for what it keeps.
 inline void TypeInto(TCustomEdit& edit, const char* utf8) {
   const std::u32string typed = [&] {
     std::u32string out;
@@ -38,6 +38,12 @@ inline void TypeInto(TCustomEdit& edit, const char* utf8) {
     }
     edit.SetText(before + added);
   }
+}
+
+// A click on a check box: its tick turns over, then its OnClick runs.
+inline void ClickBox(TCheckBox& box) {
+  box.SetChecked(!box.Checked());
+  box.Click();
 }
 
 }  // namespace platform::testing

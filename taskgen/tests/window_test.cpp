@@ -109,23 +109,11 @@ TEST_F(QuestWindowTest, ControlsStandWhereDesigned) {
 }
 
 TEST_F(QuestWindowTest, TypedCharactersPassTheFiltersAndLimits) {
-  struct Case {
-    platform::TEdit TForm1::*field;
-    const char* typed;
-    const char* shown;
-  };
-  const Case cases[] = {
-      {&TForm1::time, "12a3.b -4", "1234"},
-      {&TForm1::prior, "9x87654", "9876"},  // limit 4
-      {&TForm1::reward_money, "-1e5", "15"},
-      {&TForm1::reward_reputation, "1-2--3", "1-2--"},  // limit 5, minus anywhere
-      {&TForm1::reward_rank, "--x-", "---"},
-      {&TForm1::target, "x&<\"y' z", "x&<\"y' z"},
-  };
-  for (const Case& c : cases) {
-    Type(Edit((*form).*c.field), c.typed);
-    EXPECT_EQ(Shown((*form).*c.field), c.shown) << c.typed;
-    EXPECT_EQ(((*form).*c.field).Text(), c.shown) << c.typed;  // read back from the widget
+  for (const testing::TypingCase& c : testing::kTypingCases) {
+    const auto& edit = *static_cast<platform::TEdit*>(form->FindChildControl(c.field));
+    Type(Edit(edit), c.typed);
+    EXPECT_EQ(Shown(edit), c.shown) << c.field;
+    EXPECT_EQ(edit.Text(), c.shown) << c.field;  // read back from the widget
   }
 }
 
