@@ -95,7 +95,7 @@ TEST_F(CreateMusic, InstallsEveryTickedFactionThenCleansUp) {
   EXPECT_EQ(Tree(Game()), Join({Installed("human_01", "freedom", 1, 3), Installed("human_02", "freedom", 1, 3),
                                 Installed("human_03", "freedom", 1, 3), Installed("human_01", "military", 1, 3),
                                 Installed("human_02", "military", 1, 3), Installed("human_03", "military", 1, 3)}));
-  EXPECT_EQ(ReadFile(Music("human_02", "military") + "guitar_2.ogg"), "OGG:mp3 #2");
+  EXPECT_EQ(ReadFile(Music("human_02", "military") + "guitar_2.ogg"), FakeOgg("mp3 #2"));
   for (int n = 1; n <= 3; ++n) EXPECT_FALSE(FileExists(Folder() + "guitar_" + std::to_string(n) + ".ogg"));
   EXPECT_EQ(installer.CurrentFaction, "military");
   EXPECT_EQ(installer.TrackIndex, 6);
@@ -150,15 +150,14 @@ TEST_F(CreateMusic, TwelveTracksInstallEleven) {
 TEST_F(CreateMusic, CopiesReplaceOldFilesAndCarryTheSourceDate) {
   InstallFakePrograms();
   // An encoder that dates its output 10:00:05 local time.
-  WriteScript(Folder() + "oggenc2.exe", "for last; do :; done\nout=\"${last%.wav}.ogg\"\n"
-                                        "echo new > \"$out\"\ntouch -t 202103041000.05 \"$out\"\n");
+  WriteFakeEncoder(Folder(), "", "touch -t 202103041000.05 \"$ogg\"");
   game_.MakeDir("game/gamedata/sounds/characters_voice/human_01/dolg/music");
   game_.Write("game/gamedata/sounds/characters_voice/human_01/dolg/music/guitar_1.ogg", "old and longer");
   tracks.entries = Mp3s(1);
   factions.ticked[kDolg] = true;
   installer.CreateMusic();
   const std::string copy = Music("human_01", "dolg") + "guitar_1.ogg";
-  EXPECT_EQ(ReadFile(copy), "new\n");
+  EXPECT_EQ(ReadFile(copy), FakeOgg("mp3 #1"));
   std::tm tm{};
   tm.tm_year = 121, tm.tm_mon = 2, tm.tm_mday = 4, tm.tm_hour = 10, tm.tm_sec = 4, tm.tm_isdst = -1;
   struct stat st {};

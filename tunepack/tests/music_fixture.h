@@ -1,6 +1,6 @@
 #pragma once
-// Small stand-ins for the music window and a prepared program folder
-// (with a blank in its name) holding fake outside programs.
+// Small stand-ins for the music window, fake outside programs, and a
+// prepared program folder (with a blank in its name) holding them.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -51,11 +51,47 @@ class FakeFactions : public FactionBoxes {
 // Writes an executable shell script.
 void WriteScript(const std::string& path, const std::string& body);
 
-// The program folder of the test with fake "lame.exe" and "oggenc2.exe"
-// that append their arguments to calls.log (one line per call, arguments
-// between < and >) and write their output files: the decoder copies the
-// MP3 into the ".wav", the encoder writes "OGG:" and the ".wav" content to
-// the ".ogg" next to it. An MP3 holding "BAD" makes the decoder fail.
+// The smallest whole files of the two kinds, holding content as their
+// sound: a mono WAV, and an Ogg stream of one page (content below 255
+// bytes).
+std::string FakeWav(const std::string& content);
+std::string FakeOgg(const std::string& content);
+
+// Fake "lame.exe" and "oggenc2.exe" in folder (with its trailing '/').
+// Each appends its name and arguments to folder/calls.log (one line per
+// call, arguments between < and >) and "start <name> <n> <ns>" and
+// "end <name> <n> <ns>" to folder/events.log, n being the track number.
+// The decoder copies the MP3 stand-in (a FakeWav) into the ".wav" and fails
+// for one that holds "BAD"; the encoder writes the FakeOgg of the ".wav"'s
+// sound next to it. before runs after the start is recorded, after (the
+// encoder's) once its output is written; there $n, $mp3, $wav, $ogg and
+// $log (the folder) are set, and "finish <code>" ends the program.
+void WriteFakeDecoder(const std::string& folder, const std::string& before = "");
+void WriteFakeEncoder(const std::string& folder, const std::string& before = "",
+                      const std::string& after = "");
+
+// Shell text for before: waits until count programs of that name have
+// started (5 s at most), so that they are seen to run at the same time.
+std::string AwaitStarts(const std::string& program, int count);
+// Shell text for before: the program (and a child of it) record their ids
+// in $log/pids and wait for 20 s; one that is not ended in that time
+// leaves $log/survived.<n>.
+std::string Linger();
+// The processes named in folder/pids that still run (waits up to 2 s for
+// those just killed to go).
+std::vector<int> LiveProcesses(const std::string& folder);
+
+struct Event {
+  bool start;
+  std::string program;
+  int n;
+};
+// The lines of folder/events.log, in order.
+std::vector<Event> Events(const std::string& folder);
+// Position in events of the start or end of program for track n (-1: none).
+int Find(const std::vector<Event>& events, bool start, const std::string& program, int n);
+
+// The program folder of the test with the fake programs.
 class MusicTest : public ::testing::Test {
  protected:
   MusicTest();
@@ -65,9 +101,10 @@ class MusicTest : public ::testing::Test {
   std::string Game() const { return game_.Path() + "game"; }
   void InstallFakePrograms();
   std::vector<std::string> Calls() const;  // lines of calls.log
-  // Makes MP3 stand-ins named name in the source folder; returns their paths.
+  // Makes MP3 stand-ins (FakeWav of content) named name in the source
+  // folder; returns their paths.
   std::string Mp3(const std::string& name, const std::string& content = "mp3 data");
-  std::vector<std::string> Mp3s(int count);
+  std::vector<std::string> Mp3s(int count);  // "track <i>.mp3" holding "mp3 #<i>"
   std::string Music(const std::string& voice, const std::string& faction) const {
     return Game() + "/gamedata/sounds/characters_voice/" + voice + "/" + faction + "/music/";
   }
@@ -78,7 +115,7 @@ class MusicTest : public ::testing::Test {
   FakeGauge gauge;
   FakeTracks tracks;
   FakeFactions factions;
-  HiddenProgramRunner runner;
+  HiddenProgramRunner runner{4};
   MusicInstaller installer{gauge, tracks, factions, runner};
 };
 
