@@ -26,7 +26,7 @@ broken() {  # broken <rule> <hits>
 }
 
 # Files allowed to speak Qt.
-qt_allowed='^(platform/qtui/|platform/testing/qt_|tunepack/gauge/(cm_KroGauges|frame_3d|qt_font_engine)\.|tunepack/gauge/tests/gauge_widget_test\.|tunepack/gauge/bench/|taskgen/window/|taskgen/main\.cpp|taskgen/tests/main_form_test\.|tunepack/window/|tunepack/tests/window_test\.)'
+qt_allowed='^(platform/qtui/|platform/testing/qt_|tunepack/gauge/(cm_KroGauges|frame_3d)\.|tunepack/gauge/tests/gauge_widget_test\.|tunepack/gauge/bench/|taskgen/window/|taskgen/main\.cpp|taskgen/tests/main_form_test\.|tunepack/window/|tunepack/tests/window_test\.)'
 
 mapfile -t platform_files < <(sources platform)
 mapfile -t taskgen_files < <(sources taskgen)

@@ -8,8 +8,11 @@
 
 #include "platform/app/application.h"
 #include "platform/errors/errors.h"
+#include "platform/qtui/qt_color.h"
+#include "platform/qtui/qt_font_engine.h"
 #include "tunepack/gauge/frame_3d.h"
-#include "tunepack/gauge/qt_font_engine.h"
+
+namespace kro {
 
 static_assert(std::endian::native == std::endian::little,
               "the control picture is shown as RGBX bytes, which needs 0x00BBGGRR in little-endian order");
@@ -18,7 +21,7 @@ TKroGauge::TKroGauge(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setAutoFillBackground(false);
-  SetFontEngine(&TQtFontEngine::Instance());
+  SetFontEngine(&platform::TQtFontEngine::Instance());
   resize(150, 20);
   PlaceFrame();
 }
@@ -69,8 +72,7 @@ void TKroGauge::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, image);
     // Never painted yet (the first paint failed): the rest in the background colour.
     if (picture.Width() < width() || picture.Height() < height()) {
-      const platform::TColor c = platform::ColorToRGB(BackColor());
-      const QColor back(platform::GetRValue(c), platform::GetGValue(c), platform::GetBValue(c));
+      const QColor back = platform::ToQColor(BackColor());
       painter.fillRect(picture.Width(), 0, width() - picture.Width(), height(), back);
       painter.fillRect(0, picture.Height(), picture.Width(), height() - picture.Height(), back);
     }
@@ -121,3 +123,5 @@ void TKroGauge::hideEvent(QHideEvent* e) {
   PlaceFrame();
   QWidget::hideEvent(e);
 }
+
+}  // namespace kro

@@ -11,6 +11,8 @@
 
 #include "tunepack/gauge/kro_gauge_core.h"
 
+namespace kro {
+
 class TFrame3D;
 
 class TKroGauge : public QWidget, public TKroGaugeCore {
@@ -42,3 +44,5 @@ class TKroGauge : public QWidget, public TKroGaugeCore {
   bool report_pending_ = false;
   QPointer<TFrame3D> frame_;
 };
+
+}  // namespace kro

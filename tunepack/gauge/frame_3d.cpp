@@ -4,15 +4,9 @@
 
 #include "platform/app/application.h"
 #include "platform/canvas/color.h"
+#include "platform/qtui/qt_color.h"
 
-namespace {
-
-QColor ToQColor(platform::TColor color) {
-  const platform::TColor c = platform::ColorToRGB(color);
-  return QColor(platform::GetRValue(c), platform::GetGValue(c), platform::GetBValue(c));
-}
-
-}  // namespace
+namespace kro {
 
 TFrame3D::TFrame3D(QWidget* container) : QWidget(container) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -28,11 +22,13 @@ void TFrame3D::paintEvent(QPaintEvent*) {
     // the highlight frame around (1, 1, w, h) its bottom and right lines.
     QPainter p(this);
     const int w = width(), h = height();
-    const QColor shadow = ToQColor(platform::clBtnShadow);
-    const QColor highlight = ToQColor(platform::clBtnHighlight);
+    const QColor shadow = platform::ToQColor(platform::clBtnShadow);
+    const QColor highlight = platform::ToQColor(platform::clBtnHighlight);
     p.fillRect(0, 0, w - 1, 1, shadow);
     p.fillRect(0, 0, 1, h - 1, shadow);
     p.fillRect(1, h - 1, w - 1, 1, highlight);
     p.fillRect(w - 1, 1, 1, h - 1, highlight);
   });
 }
+
+}  // namespace kro

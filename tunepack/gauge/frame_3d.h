@@ -5,6 +5,8 @@
 // control and lets mouse events through.
 #include <QWidget>
 
+namespace kro {
+
 class TFrame3D : public QWidget {
  public:
   explicit TFrame3D(QWidget* container);
@@ -14,3 +16,5 @@ class TFrame3D : public QWidget {
  protected:
   void paintEvent(QPaintEvent* e) override;
 };
+
+}  // namespace kro

@@ -6,8 +6,12 @@
 #include "platform/errors/errors.h"
 #include "tunepack/gauge/percent_math.h"
 
+namespace kro {
+
 using platform::TBitmap;
 using platform::TCanvas;
+using platform::TColor;
+using platform::clBlack;
 
 void TGFont::SetColorOnFilled(TColor color) {
   if (color == color_on_filled_) return;
@@ -46,7 +50,7 @@ std::string RangeMessage(std::int64_t low, std::int64_t high) {
 }  // namespace
 
 int TKroGaugeCore::FilledPercent() const {
-  return kro_gauge::RatioToPercent(Wrap(std::int64_t(progress_) - min_value_),
+  return RatioToPercent(Wrap(std::int64_t(progress_) - min_value_),
                                    Wrap(std::int64_t(max_value_) - min_value_));
 }
 
@@ -225,3 +229,5 @@ void TKroGaugeCore::BuildForeTile(const TBitmap& source) {
   c.Brush().SetBitmap(nullptr);
   c.DrawTransparent(0, 0, source);
 }
+
+}  // namespace kro

@@ -12,25 +12,7 @@
 #include "platform/canvas/font.h"
 #include "platform/canvas/rect.h"
 
-using platform::TColor;
-using platform::TFontStyles;
-using platform::fsBold;
-using platform::fsItalic;
-using platform::fsStrikeOut;
-using platform::fsUnderline;
-using platform::clBlack;
-using platform::clBlue;
-using platform::clBtnFace;
-using platform::clBtnHighlight;
-using platform::clBtnShadow;
-using platform::clGray;
-using platform::clGreen;
-using platform::clMaroon;
-using platform::clNavy;
-using platform::clRed;
-using platform::clSilver;
-using platform::clWhite;
-using platform::clYellow;
+namespace kro {
 
 enum TKroGaugeKind : std::uint8_t { kgkHorizontalBar, kgkVerticalBar, kgkPie3D, kgkPie };
 enum TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
@@ -53,17 +35,17 @@ class TGFont : public platform::TFont {
     return *this;
   }
 
-  TColor ColorOnFilled() const { return color_on_filled_; }
-  void SetColorOnFilled(TColor color);
-  TColor ColorOnBackground() const { return color_on_background_; }
-  void SetColorOnBackground(TColor color);
+  platform::TColor ColorOnFilled() const { return color_on_filled_; }
+  void SetColorOnFilled(platform::TColor color);
+  platform::TColor ColorOnBackground() const { return color_on_background_; }
+  void SetColorOnBackground(platform::TColor color);
   // True: the whole text in the font's own colour.
   bool FixTextColor() const { return fix_text_color_; }
   void SetFixTextColor(bool fix);
 
  private:
-  TColor color_on_background_ = clBlack;
-  TColor color_on_filled_ = clWhite;
+  platform::TColor color_on_background_ = platform::clBlack;
+  platform::TColor color_on_filled_ = platform::clWhite;
   bool fix_text_color_ = false;
 };
 
@@ -85,14 +67,14 @@ class TKroGaugeCore {
   TKroGaugeCore& operator=(const TKroGaugeCore&) = delete;
 
   // Published properties. Setters store, check and repaint as each says.
-  TColor BackColor() const { return back_color_; }
-  void SetBackColor(TColor color);
-  TColor BorderColor() const { return border_color_; }
-  void SetBorderColor(TColor color);
+  platform::TColor BackColor() const { return back_color_; }
+  void SetBackColor(platform::TColor color);
+  platform::TColor BorderColor() const { return border_color_; }
+  void SetBorderColor(platform::TColor color);
   TBorderStyle BorderStyle() const { return border_style_; }
   void SetBorderStyle(TBorderStyle style);
-  TColor ForeColor() const { return fore_color_; }
-  void SetForeColor(TColor color);
+  platform::TColor ForeColor() const { return fore_color_; }
+  void SetForeColor(platform::TColor color);
   // Changing an attribute of Font() repaints through its notification.
   TGFont& Font() { return font_; }
   const TGFont& Font() const { return font_; }
@@ -137,8 +119,8 @@ class TKroGaugeCore {
   void SetTextInCenterFore(bool on);
   int Pie3DHeight() const { return pie_3d_height_; }
   void SetPie3DHeight(int height) { pie_3d_height_ = height; }
-  TColor Pie3DColor() const { return pie_3d_color_; }
-  void SetPie3DColor(TColor color) { pie_3d_color_ = color; }
+  platform::TColor Pie3DColor() const { return pie_3d_color_; }
+  void SetPie3DColor(platform::TColor color) { pie_3d_color_ = color; }
   int Edge() const { return edge_; }
   void SetEdge(int edge) { edge_ = edge; }
   bool RunningStrip() const { return running_strip_; }
@@ -201,7 +183,7 @@ class TKroGaugeCore {
   void PaintPie(platform::TBitmap& image, const platform::TRect& r);
   void PaintRunningStrip(platform::TBitmap& image, const platform::TRect& r);
   void PaintText(platform::TBitmap& image, const platform::TRect& r);
-  void RecolourText(platform::TBitmap& image, const platform::TRect& rect, TColor on, TColor key) const;
+  void RecolourText(platform::TBitmap& image, const platform::TRect& rect, platform::TColor on, platform::TColor key) const;
 
   int min_value_ = 0;
   int max_value_ = 100;
@@ -209,9 +191,9 @@ class TKroGaugeCore {
   TKroGaugeKind kind_ = kgkHorizontalBar;
   bool show_text_ = true;
   TBorderStyle border_style_ = bsSingle;
-  TColor fore_color_ = clNavy;
-  TColor back_color_ = clWhite;
-  TColor border_color_ = clBlack;
+  platform::TColor fore_color_ = platform::clNavy;
+  platform::TColor back_color_ = platform::clWhite;
+  platform::TColor border_color_ = platform::clBlack;
   bool frame_3d_ = true;
   std::string text_ = "%d%%";
   TAlignment hor_text_alignment_ = taCenter;
@@ -229,7 +211,7 @@ class TKroGaugeCore {
   int fore_block_size_ = 0;
   bool text_in_center_fore_ = false;
   int pie_3d_height_ = 20;
-  TColor pie_3d_color_ = clBlack;
+  platform::TColor pie_3d_color_ = platform::clBlack;
   bool running_strip_ = false;
   int runing_step_ = 1;
   int strip_offset_ = 0;
@@ -243,3 +225,5 @@ class TKroGaugeCore {
   TBltBitmap control_;
   const platform::TFontEngine* engine_ = nullptr;
 };
+
+}  // namespace kro

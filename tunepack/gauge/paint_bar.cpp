@@ -5,8 +5,11 @@
 #include "tunepack/gauge/kro_gauge_core.h"
 #include "tunepack/gauge/percent_math.h"
 
+namespace kro {
+
 using platform::TBitmap;
 using platform::TCanvas;
+using platform::TColor;
 using platform::TRect;
 
 namespace {
@@ -47,7 +50,7 @@ void TKroGaugeCore::PaintBar(TBitmap& image, const TRect& r) {
 
   const bool horizontal = kind_ == kgkHorizontalBar;
   const int length = horizontal ? sx : sy;
-  int f = kro_gauge::ScaleByPercent(FilledPercent(), length);
+  int f = ScaleByPercent(FilledPercent(), length);
   if (f > length) f = horizontal ? sx : sy - 1;
   fill_length_ = f;
   if (f <= 0) return;
@@ -126,3 +129,5 @@ void TKroGaugeCore::BuildCappedFore() {
     CopyBlock(t, 0, 0, capped_fore_, 0, 0, tw, cap);
   }
 }
+
+}  // namespace kro

@@ -2,6 +2,8 @@
 // control picture in one copy.
 #include "tunepack/gauge/kro_gauge_core.h"
 
+namespace kro {
+
 using platform::TBitmap;
 using platform::TCanvas;
 using platform::TRect;
@@ -54,3 +56,5 @@ void TKroGaugeCore::Paint() {
   }
   screen.CopyRect(r, composite.Canvas(), r);
 }
+
+}  // namespace kro

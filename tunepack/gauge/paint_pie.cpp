@@ -6,6 +6,8 @@
 
 #include "tunepack/gauge/kro_gauge_core.h"
 
+namespace kro {
+
 using platform::TBitmap;
 using platform::TCanvas;
 using platform::TRect;
@@ -52,3 +54,5 @@ void TKroGaugeCore::PaintPie(TBitmap& image, const TRect& r) {
   c.Pie(r.Left + 1, r.Top + 1, w - 1, h - 1, x3, y3, cx, 0);
   c.Brush().SetBitmap(nullptr);
 }
+
+}  // namespace kro

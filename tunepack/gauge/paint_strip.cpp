@@ -6,6 +6,8 @@
 
 #include "tunepack/gauge/kro_gauge_core.h"
 
+namespace kro {
+
 using platform::TBitmap;
 using platform::TCanvas;
 using platform::TRect;
@@ -69,3 +71,5 @@ void TKroGaugeCore::PaintRunningStrip(TBitmap& image, const TRect& r) {
   c.Draw(wrap_x, wrap_y, wrap);
   if (n >= full) strip_offset_ = 0;
 }
+
+}  // namespace kro

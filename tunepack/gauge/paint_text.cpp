@@ -3,13 +3,18 @@
 #include "tunepack/gauge/kro_gauge_core.h"
 #include "tunepack/gauge/text_format.h"
 
+namespace kro {
+
+using platform::InvertColor;
 using platform::TBitmap;
 using platform::TCanvas;
+using platform::TColor;
 using platform::TRect;
-using platform::InvertColor;
+using platform::clWhite;
+using platform::fsItalic;
 
 void TKroGaugeCore::PaintText(TBitmap& image, const TRect& r) {
-  std::string s = kro_gauge::FormatPercentText(text_, FilledPercent());
+  std::string s = FormatPercentText(text_, FilledPercent());
   TCanvas& c = image.Canvas();
   c.SetFontEngine(engine_);
   c.Font().Assign(font_);
@@ -118,3 +123,5 @@ void TKroGaugeCore::RecolourText(TBitmap& image, const TRect& rect, TColor on, T
   image.Canvas().SetCopyMode(platform::cmSrcCopy);
   image.Canvas().Draw(rect.Left, rect.Top, scratch);
 }
+
+}  // namespace kro

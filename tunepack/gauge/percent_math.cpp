@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace kro_gauge {
+namespace kro {
 namespace {
 
 using u64 = std::uint64_t;
@@ -73,4 +73,4 @@ std::int32_t ScaleByPercent(std::int32_t percent, std::int32_t length) {
   return negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(result)) : static_cast<std::int32_t>(result);
 }
 
-}  // namespace kro_gauge
+}  // namespace kro

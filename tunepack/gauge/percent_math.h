@@ -2,7 +2,7 @@
 // The gauge's percentage arithmetic.
 #include <cstdint>
 
-namespace kro_gauge {
+namespace kro {
 
 // 0 when whole is 0, else (part * 100) div whole with the product formed in
 // 64 bits, truncated toward zero.
@@ -16,4 +16,4 @@ std::int32_t RatioToPercent(std::int32_t part, std::int32_t whole);
 // beyond the 32-bit range are held to it.
 std::int32_t ScaleByPercent(std::int32_t percent, std::int32_t length);
 
-}  // namespace kro_gauge
+}  // namespace kro

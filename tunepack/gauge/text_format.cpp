@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-namespace kro_gauge {
+namespace kro {
 namespace {
 
 constexpr int kLargestWidth = 1024;
@@ -86,4 +86,4 @@ std::string FormatPercentText(std::string_view format, std::int32_t argument) {
   return out;
 }
 
-}  // namespace kro_gauge
+}  // namespace kro

@@ -12,7 +12,7 @@
 
 #include "platform/errors/errors.h"
 
-namespace kro_gauge {
+namespace kro {
 
 // A template that cannot be formatted with the argument it is given:
 // "Format '<template>' invalid or incompatible with argument".
@@ -22,4 +22,4 @@ class EConvertError : public platform::Exception {
 
 std::string FormatPercentText(std::string_view format, std::int32_t argument);
 
-}  // namespace kro_gauge
+}  // namespace kro

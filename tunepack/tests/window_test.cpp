@@ -124,8 +124,8 @@ TEST_F(Window, LayoutAndGaugeAtRest) {
   EXPECT_TRUE(form->Button2->font().bold());
   EXPECT_EQ(form->progressbar1->Text(), texts::AtRest());
   EXPECT_EQ(form->progressbar1->Progress(), 0);
-  EXPECT_EQ(form->progressbar1->ForeColor(), clNavy);
-  EXPECT_EQ(form->progressbar1->Font().ColorOnFilled(), clWhite);
+  EXPECT_EQ(form->progressbar1->ForeColor(), platform::clNavy);
+  EXPECT_EQ(form->progressbar1->Font().ColorOnFilled(), platform::clWhite);
   EXPECT_EQ(form->GameDir(), game / "game");
   EXPECT_TRUE(prompts.folder_titles.empty());
   EXPECT_TRUE(prompts.shown.empty());

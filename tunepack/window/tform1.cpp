@@ -90,7 +90,7 @@ void TForm1::BuildLayout() {
   CheckBox6 = MakeBox(GroupBox1, "Военные", 544, 65);
   CheckBox7 = MakeBox(GroupBox1, "ВСЕ", 8, 65);
 
-  progressbar1 = new TKroGauge(this);
+  progressbar1 = new kro::TKroGauge(this);
   progressbar1->setGeometry(8, 292, 625, 17);
   status_.Attach(progressbar1);
 
@@ -109,16 +109,16 @@ void TForm1::BuildLayout() {
 }
 
 void TForm1::SetUpGauge() {
-  TKroGauge& g = *progressbar1;
-  g.SetForeColor(clNavy);
-  TGFont font;
-  font.SetColor(clBlack);
+  kro::TKroGauge& g = *progressbar1;
+  g.SetForeColor(platform::clNavy);
+  kro::TGFont font;
+  font.SetColor(platform::clBlack);
   font.SetName("MS Sans Serif");
   font.SetHeight(-11);
-  font.SetStyle(TFontStyles());
+  font.SetStyle(platform::TFontStyles());
   g.SetFont(font);
-  g.Font().SetColorOnFilled(clWhite);
-  g.Font().SetColorOnBackground(clBlack);
+  g.Font().SetColorOnFilled(platform::clWhite);
+  g.Font().SetColorOnBackground(platform::clBlack);
   g.Font().SetFixTextColor(false);
   g.SetProgress(0);
   g.SetText("%d%%");
@@ -128,7 +128,7 @@ void TForm1::SetUpGauge() {
   g.SetForeBlockSize(0);
   g.SetTextInCenterFore(false);
   g.SetPie3DHeight(20);
-  g.SetPie3DColor(clBlack);
+  g.SetPie3DColor(platform::clBlack);
   g.SetEdge(0);
   g.SetRunningStrip(false);
   g.SetRuningStep(1);

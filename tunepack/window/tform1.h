@@ -37,7 +37,7 @@ class TForm1 : public QWidget, private TrackList, private FactionBoxes {
   QCheckBox* CheckBox5;
   QCheckBox* CheckBox6;
   QCheckBox* CheckBox7;
-  TKroGauge* progressbar1;
+  kro::TKroGauge* progressbar1;
   platform::TBrowseFolderDlg BrowseFolderDlg1;
 
   void Button1Click();  // "Добавить файлы...": the list becomes the chosen files

@@ -15,9 +15,9 @@
 
 namespace {
 
-void MakeMusicGauge(TKroGauge& g) {
+void MakeMusicGauge(kro::TKroGauge& g) {
   g.resize(625, 17);
-  g.SetForeColor(clNavy);
+  g.SetForeColor(platform::clNavy);
   g.Font().SetName("MS Sans Serif");
   g.Font().SetHeight(-11);
   g.SetText("%d%%");
@@ -25,7 +25,7 @@ void MakeMusicGauge(TKroGauge& g) {
 
 // One full paint per iteration: a new percentage, composed and copied out.
 void BM_KroGaugePaint(benchmark::State& state) {
-  TKroGauge gauge;
+  kro::TKroGauge gauge;
   MakeMusicGauge(gauge);
   QImage image(625, 17, QImage::Format_ARGB32_Premultiplied);
   int value = 0;
@@ -55,7 +55,7 @@ BENCHMARK(BM_QProgressBarRender)->Repetitions(15)->ReportAggregatesOnly(true);
 
 // The composition alone, without Qt's part of showing it.
 void BM_KroGaugeComposeOnly(benchmark::State& state) {
-  TKroGauge gauge;
+  kro::TKroGauge gauge;
   MakeMusicGauge(gauge);
   for (auto _ : state) {
     gauge.Paint();
@@ -68,7 +68,7 @@ BENCHMARK(BM_KroGaugeComposeOnly)->Repetitions(15)->ReportAggregatesOnly(true);
 void BM_ProgressSweepPaints(benchmark::State& state) {
   QWidget form;
   form.resize(642, 312);
-  auto* gauge = new TKroGauge(&form);
+  auto* gauge = new kro::TKroGauge(&form);
   gauge->setGeometry(8, 292, 625, 17);
   MakeMusicGauge(*gauge);
   gauge->SetMaxValue(1000);

@@ -5,6 +5,9 @@
 
 namespace {
 
+using namespace kro;
+using namespace platform;
+
 using gauge_testing::Image;
 using gauge_testing::In;
 using gauge_testing::MakeMusicGauge;

@@ -6,6 +6,9 @@
 
 namespace {
 
+using namespace kro;
+using namespace platform;
+
 using gauge_testing::TestGauge;
 
 TEST(GaugeModel, InitialValues) {

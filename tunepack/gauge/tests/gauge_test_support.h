@@ -13,13 +13,13 @@
 namespace gauge_testing {
 
 // A gauge of the given size whose text is drawn with the block font.
-class TestGauge : public TKroGaugeCore {
+class TestGauge : public kro::TKroGaugeCore {
  public:
   explicit TestGauge(int width = 150, int height = 20) {
     SetFontEngine(&block_font_);
     SetClientSize(width, height);
   }
-  using TKroGaugeCore::Refresh;
+  using kro::TKroGaugeCore::Refresh;
 
  private:
   platform::TBlockFont block_font_;
@@ -29,11 +29,11 @@ class TestGauge : public TKroGaugeCore {
 // in white over the fill and black elsewhere, a font 11 pixels high.
 inline void MakeMusicGauge(TestGauge& g) {
   g.SetClientSize(625, 17);
-  g.SetForeColor(clNavy);
+  g.SetForeColor(platform::clNavy);
   g.Font().SetHeight(-11);
 }
 
-using Expected = std::function<TColor(int x, int y)>;
+using Expected = std::function<platform::TColor(int x, int y)>;
 
 // Compares every pixel; names the first few that differ.
 inline ::testing::AssertionResult PictureIs(const platform::TBitmap& picture, const Expected& expected) {
@@ -41,8 +41,8 @@ inline ::testing::AssertionResult PictureIs(const platform::TBitmap& picture, co
   int wrong = 0;
   for (int y = 0; y < picture.Height(); ++y)
     for (int x = 0; x < picture.Width(); ++x) {
-      const TColor want = expected(x, y);
-      const TColor got = picture.Pixel(x, y);
+      const platform::TColor want = expected(x, y);
+      const platform::TColor got = picture.Pixel(x, y);
       if (want != got && ++wrong <= 5)
         out << " (" << x << "," << y << "): got " << std::hex << got << " want " << want << std::dec << ";";
     }

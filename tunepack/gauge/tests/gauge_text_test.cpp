@@ -7,6 +7,9 @@
 
 namespace {
 
+using namespace kro;
+using namespace platform;
+
 using gauge_testing::BlockGlyph;
 using gauge_testing::In;
 using gauge_testing::MakeMusicGauge;
@@ -198,10 +201,10 @@ TEST(GaugeText, AFailingTemplateKeepsThePreviousPicture) {
   MakeMusicGauge(g);
   g.SetProgress(50);
   const platform::TBitmap before = g.ControlPicture();
-  EXPECT_THROW(g.SetText("%s%%"), kro_gauge::EConvertError);
+  EXPECT_THROW(g.SetText("%s%%"), kro::EConvertError);
   EXPECT_EQ(g.Text(), "%s%%");
   EXPECT_EQ(g.ControlPicture().Pixels(), before.Pixels());
-  EXPECT_THROW(g.SetProgress(60), kro_gauge::EConvertError);
+  EXPECT_THROW(g.SetProgress(60), kro::EConvertError);
   EXPECT_EQ(g.ControlPicture().Pixels(), before.Pixels());
   g.SetText("%d%%");
   EXPECT_NE(g.ControlPicture().Pixels(), before.Pixels());

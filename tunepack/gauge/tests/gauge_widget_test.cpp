@@ -10,9 +10,12 @@
 #include "platform/canvas/block_font.h"
 #include "platform/testing/recording_prompts.h"
 #include "tunepack/gauge/cm_KroGauges.h"
-#include "tunepack/gauge/qt_font_engine.h"
+#include "platform/qtui/qt_font_engine.h"
 
 namespace {
+
+using namespace kro;
+using namespace platform;
 
 QRgb Rgb(TColor c) { return qRgb(platform::GetRValue(c), platform::GetGValue(c), platform::GetBValue(c)); }
 

@@ -5,7 +5,7 @@
 
 #include "tunepack/gauge/percent_math.h"
 
-namespace kro_gauge {
+namespace kro {
 namespace {
 
 TEST(RatioToPercent, TruncatesAndNeverOverflows) {
@@ -57,4 +57,4 @@ TEST(ScaleByPercent, AgreesWithHardwareExtendedPrecision) {
 }
 
 }  // namespace
-}  // namespace kro_gauge
+}  // namespace kro

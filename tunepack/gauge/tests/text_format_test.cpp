@@ -2,7 +2,7 @@
 
 #include "tunepack/gauge/text_format.h"
 
-namespace kro_gauge {
+namespace kro {
 namespace {
 
 TEST(FormatPercentText, Directives) {
@@ -44,4 +44,4 @@ TEST(FormatPercentText, TemplatesItCannotFillRaiseANamedError) {
 }
 
 }  // namespace
-}  // namespace kro_gauge
+}  // namespace kro

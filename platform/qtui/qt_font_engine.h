@@ -10,27 +10,31 @@
 
 #include "platform/canvas/font_engine.h"
 
-class TQtFontEngine : public platform::TFontEngine {
+namespace platform {
+
+class TQtFontEngine : public TFontEngine {
  public:
   static const TQtFontEngine& Instance();
 
-  int TextWidth(const platform::TFont& font, std::string_view text) const override;
-  int TextHeight(const platform::TFont& font, std::string_view text) const override;
-  platform::TGlyphMask Render(const platform::TFont& font, std::string_view text) const override;
+  int TextWidth(const TFont& font, std::string_view text) const override;
+  int TextHeight(const TFont& font, std::string_view text) const override;
+  TGlyphMask Render(const TFont& font, std::string_view text) const override;
 
   // The Qt font that stands for a platform font.
-  static QFont ToQFont(const platform::TFont& font);
+  static QFont ToQFont(const TFont& font);
 
  private:
   struct Entry {
     int width = 0;
     int height = 0;
     bool rendered = false;
-    platform::TGlyphMask mask;
+    TGlyphMask mask;
   };
-  Entry& Lookup(const platform::TFont& font, std::string_view text) const;
+  Entry& Lookup(const TFont& font, std::string_view text) const;
 
   static constexpr size_t kKept = 64;
   mutable std::map<std::string, std::list<std::pair<std::string, Entry>>::iterator> index_;
   mutable std::list<std::pair<std::string, Entry>> entries_;  // most recent first
 };
+
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "tunepack/gauge/qt_font_engine.h"
+#include "platform/qtui/qt_font_engine.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -8,19 +8,21 @@
 
 #include "platform/qtui/qt_text.h"
 
+namespace platform {
+
 const TQtFontEngine& TQtFontEngine::Instance() {
   static const TQtFontEngine engine;
   return engine;
 }
 
-QFont TQtFontEngine::ToQFont(const platform::TFont& font) {
-  QFont q(platform::ToQt(font.Name()));
+QFont TQtFontEngine::ToQFont(const TFont& font) {
+  QFont q(ToQt(font.Name()));
   q.setStyleStrategy(QFont::NoAntialias);
-  q.setBold(font.Style().Contains(platform::fsBold));
-  q.setItalic(font.Style().Contains(platform::fsItalic));
-  q.setUnderline(font.Style().Contains(platform::fsUnderline));
-  q.setStrikeOut(font.Style().Contains(platform::fsStrikeOut));
-  const int height = font.Height() == 0 ? platform::kDefaultFontHeight : font.Height();
+  q.setBold(font.Style().Contains(fsBold));
+  q.setItalic(font.Style().Contains(fsItalic));
+  q.setUnderline(font.Style().Contains(fsUnderline));
+  q.setStrikeOut(font.Style().Contains(fsStrikeOut));
+  const int height = font.Height() == 0 ? kDefaultFontHeight : font.Height();
   if (height < 0) {
     q.setPixelSize(-height);  // the character height without the internal leading
   } else {
@@ -32,7 +34,7 @@ QFont TQtFontEngine::ToQFont(const platform::TFont& font) {
   return q;
 }
 
-TQtFontEngine::Entry& TQtFontEngine::Lookup(const platform::TFont& font, std::string_view text) const {
+TQtFontEngine::Entry& TQtFontEngine::Lookup(const TFont& font, std::string_view text) const {
   std::string key = font.Name();
   key += '\0';
   key += std::to_string(font.Height()) + ',' + std::to_string(font.Style().Bits());
@@ -44,7 +46,7 @@ TQtFontEngine::Entry& TQtFontEngine::Lookup(const platform::TFont& font, std::st
   }
   Entry entry;
   const QFontMetrics metrics(ToQFont(font));
-  entry.width = metrics.horizontalAdvance(platform::ToQt(text));
+  entry.width = metrics.horizontalAdvance(ToQt(text));
   entry.height = metrics.height();
   entries_.emplace_front(key, std::move(entry));
   index_[key] = entries_.begin();
@@ -55,15 +57,15 @@ TQtFontEngine::Entry& TQtFontEngine::Lookup(const platform::TFont& font, std::st
   return entries_.front().second;
 }
 
-int TQtFontEngine::TextWidth(const platform::TFont& font, std::string_view text) const {
+int TQtFontEngine::TextWidth(const TFont& font, std::string_view text) const {
   return Lookup(font, text).width;
 }
 
-int TQtFontEngine::TextHeight(const platform::TFont& font, std::string_view text) const {
+int TQtFontEngine::TextHeight(const TFont& font, std::string_view text) const {
   return Lookup(font, text).height;
 }
 
-platform::TGlyphMask TQtFontEngine::Render(const platform::TFont& font, std::string_view text) const {
+TGlyphMask TQtFontEngine::Render(const TFont& font, std::string_view text) const {
   Entry& entry = Lookup(font, text);
   if (entry.rendered) return entry.mask;
   const QFont q = ToQFont(font);
@@ -77,7 +79,7 @@ platform::TGlyphMask TQtFontEngine::Render(const platform::TFont& font, std::str
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setFont(q);
     painter.setPen(Qt::white);
-    painter.drawText(pad, metrics.ascent(), platform::ToQt(text));
+    painter.drawText(pad, metrics.ascent(), ToQt(text));
   }
   int first = image.width(), last = -1;
   for (int y = 0; y < image.height(); ++y) {
@@ -88,7 +90,7 @@ platform::TGlyphMask TQtFontEngine::Render(const platform::TFont& font, std::str
         last = std::max(last, x);
       }
   }
-  platform::TGlyphMask mask;
+  TGlyphMask mask;
   if (last >= first) {
     mask.Left = first - pad;
     mask.Top = 0;
@@ -104,3 +106,5 @@ platform::TGlyphMask TQtFontEngine::Render(const platform::TFont& font, std::str
   entry.rendered = true;
   return mask;
 }
+
+}  // namespace platform
