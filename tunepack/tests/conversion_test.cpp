@@ -253,7 +253,7 @@ TEST_F(Conversion, AnOldOggThatCannotBeDeletedIsNeverTakenForTheTrack) {
 
 TEST_F(Conversion, AnEncoderThatFailsFailsTheTrack) {
   InstallFakePrograms();
-  WriteFakeEncoder(Folder(), "echo half > \"${7%.wav}.ogg\"\nfinish 2\n");
+  WriteFakeEncoder(Folder(), "echo half > \"$ogg\"\nfinish 2\n");
   tracks.entries = {Mp3("a.mp3")};
   EXPECT_FALSE(installer.Convert());
   EXPECT_EQ(Calls().size(), 2u);

@@ -20,8 +20,11 @@ void Put32(std::string& s, uint32_t v) {
 std::string Prelude(const std::string& folder, const std::string& wav_argument) {
   return "log='" + folder.substr(0, folder.size() - 1) +
          "'\n"
-         "{ printf '%s' \"$(basename \"$0\")\"; for a in \"$@\"; do printf ' <%s>' \"$a\"; done; echo; } "
-         ">> \"$log/calls.log\"\n"
+         "for last; do :; done\n"
+         // One write per line, so that programs running at once do not
+         // mix their lines.
+         "line=$(basename \"$0\"); for a in \"$@\"; do line=\"$line <$a>\"; done\n"
+         "printf '%s\\n' \"$line\" >> \"$log/calls.log\"\n"
          "wav=" + wav_argument +
          "\n"
          "n=${wav##*guitar_}; n=${n%.wav}\n"
@@ -80,7 +83,7 @@ void WriteFakeDecoder(const std::string& folder, const std::string& before) {
 
 void WriteFakeEncoder(const std::string& folder, const std::string& before, const std::string& after) {
   WriteScript(folder + "oggenc2.exe",
-              Prelude(folder, "$7") + "ogg=\"${wav%.wav}.ogg\"\n" + before +
+              Prelude(folder, "$last") + "ogg=\"${wav%.wav}.ogg\"\n" + before +
                   "\n[ -f \"$wav\" ] || finish 1\n"
                   "len=$(( $(wc -c < \"$wav\") - 44 ))\n"
                   "[ \"$len\" -ge 0 ] && [ \"$len\" -lt 255 ] || finish 3\n"

@@ -63,7 +63,7 @@ std::string FakeOgg(const std::string& content);
 // "end <name> <n> <ns>" to folder/events.log, n being the track number.
 // The decoder copies the MP3 stand-in (a FakeWav) into the ".wav" and fails
 // for one that holds "BAD"; the encoder writes the FakeOgg of the ".wav"'s
-// sound next to it. before runs after the start is recorded, after (the
+// sound next to it (its input is its last argument). before runs after the start is recorded, after (the
 // encoder's) once its output is written; there $n, $mp3, $wav, $ogg and
 // $log (the folder) are set, and "finish <code>" ends the program.
 void WriteFakeDecoder(const std::string& folder, const std::string& before = "");
