@@ -59,9 +59,19 @@ if [ ! -f "$dir/prefix.ready" ]; then
   echo "prefix made in $(( $(date +%s) - start )) s"
 fi
 
-# -p: the server stays when the last program ends, until "down".
-if ! wineserver -p; then
+# -p: the server stays when the last program ends, until "down". It runs on
+# in the background: its output goes nowhere, or CTest would wait for it.
+if ! wineserver -p </dev/null >/dev/null 2>&1; then
   echo "$0: the Wine server did not start" >&2
+  exit 1
+fi
+# Wine's own services (services.exe, winedevice.exe, plugplay.exe ...) start
+# with the first program and stay as long as the server. Started here, with
+# their output going nowhere, they hold no test's output open: CTest would
+# wait for that until the end of the run.
+if ! timeout 120 wine cmd /c exit </dev/null >/dev/null 2>&1; then
+  echo "$0: Wine cannot start a program in $WINEPREFIX" >&2
+  wineserver -k 2>/dev/null
   exit 1
 fi
 echo "Wine server up for $WINEPREFIX"

@@ -1,13 +1,13 @@
 #include "platform/file_tree/file_ops.h"
 
 #include <windows.h>
+// windows.h names its A/W pairs by macros of the same names as ours: the
+// calls below use the W names themselves.
+#undef DeleteFile
+#undef CreateDirectory
 
 #include "platform/file_io/file_access.h"
 #include "platform/text/utf16_windows.h"
-
-// The Windows calls themselves, reached by their W names: the macros
-// DeleteFile and CreateDirectory of windows.h are not used, so that our
-// functions of the same names stay ours.
 
 namespace platform {
 

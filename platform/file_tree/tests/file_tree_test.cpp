@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <chrono>
+#include <filesystem>
 
 #include <cstdlib>
 #include <ctime>
@@ -33,15 +33,19 @@ std::time_t LocalTime(int year, int mon, int day, int h, int m, int s) {
   return std::mktime(&tm);
 }
 
+// The last-write date of a file, in whole seconds (the test paths are ASCII).
 void SetMtime(const std::string& path, std::time_t t) {
-  struct timespec times[2] = {{t, 0}, {t, 0}};
-  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  namespace fs = std::filesystem;
+  const auto when = fs::file_time_type::clock::from_sys(std::chrono::system_clock::from_time_t(t));
+  std::error_code ec;
+  fs::last_write_time(path, when, ec);
+  ASSERT_FALSE(ec) << ec.message();
 }
 
 std::time_t Mtime(const std::string& path) {
-  struct stat st {};
-  ::stat(path.c_str(), &st);
-  return st.st_mtim.tv_sec;
+  namespace fs = std::filesystem;
+  const auto when = fs::file_time_type::clock::to_sys(fs::last_write_time(path));
+  return std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(when));
 }
 
 TEST(DosTime, RoundsOddSecondsDownAndKeepsItsYears) {
@@ -59,6 +63,8 @@ TEST(DosTime, RoundsOddSecondsDownAndKeepsItsYears) {
   for (const auto& c : cases) EXPECT_EQ(RoundToDosTime(c.in), c.out) << c.in;
 }
 
+#ifndef _WIN32
+// (The C runtime of Windows knows only the US rules for a TZ variable.)
 // The hour that a change back from summer time repeats: both of its
 // instants keep their own offset, so the date moves by the rounding only.
 TEST(DosTime, KeepsTheOffsetOfTheRepeatedHour) {
@@ -77,6 +83,7 @@ TEST(DosTime, KeepsTheOffsetOfTheRepeatedHour) {
   }
   ::tzset();
 }
+#endif
 
 TEST(FileOps, DeleteFileRemovesOnlyWritableFiles) {
   TempFolder dir;
