@@ -1,12 +1,13 @@
 #include "platform/file_tree/copy_file_with_date.h"
 
+#include <io.h>
 #include <windows.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "platform/errors/errors.h"
-#include "platform/file_io/file_access.h"
+#include "platform/file_io/replacement_file.h"
 #include "platform/file_io/win_file_windows.h"
 #include "platform/file_tree/dos_time.h"
 #include "platform/file_tree/file_errors.h"
@@ -48,20 +49,10 @@ void CopyFileWithDate(const std::string& source, const std::string& destination)
     throw EFOpenError(CannotOpenFileText(source, static_cast<int>(::GetLastError())));
   }
 
-  if (const int err = CheckWritable(destination)) {
-    throw EFCreateError(CannotCreateFileText(destination, err));
-  }
-  // The copy is made whole beside the destination, then renamed over it:
-  // a failure on the way leaves the destination as it was.
-  const std::wstring target = WriteTarget(destination);
-  TempBeside temp = CreateTempBeside(target);
-  WinHandle out(temp.handle);
-  if (!out.Valid()) throw EFCreateError(CannotCreateFileText(destination, static_cast<int>(temp.error)));
-  auto drop_temp = [&] {
-    out.Close();
-    ::DeleteFileW(temp.name.c_str());
-  };
+  ReplacementFile out;
+  if (const int err = out.Open(destination)) throw EFCreateError(CannotCreateFileText(destination, err));
 
+  // As many bytes as the source holds now, in pieces.
   constexpr DWORD kChunk = 1 << 16;
   std::vector<char> buffer(kChunk);
   std::uint64_t left = static_cast<std::uint64_t>(size.QuadPart);
@@ -72,30 +63,17 @@ void CopyFileWithDate(const std::string& source, const std::string& destination)
     while (got < want && ::ReadFile(in.get(), buffer.data() + got, want - got, &part, nullptr) && part > 0) {
       got += part;
     }
-    if (got != want) {
-      drop_temp();
-      throw EReadError("Stream read error");
-    }
-    if (WriteAll(out.get(), buffer.data(), want) != 0) {
-      drop_temp();
-      throw EWriteError("Stream write error");
-    }
+    if (got != want) throw EReadError("Stream read error");
+    if (out.Write(buffer.data(), want) != 0) throw EWriteError("Stream write error");
     left -= want;
   }
 
   if (const auto when = RoundToDosTime(ToTime(written))) {
     const FILETIME date = ToFileTime(*when);
-    ::SetFileTime(out.get(), nullptr, nullptr, &date);  // creation and access times stay
+    // Creation and access times stay as the system set them.
+    ::SetFileTime(reinterpret_cast<HANDLE>(::_get_osfhandle(out.Descriptor())), nullptr, nullptr, &date);
   }
-  if (!::FlushFileBuffers(out.get()) || out.Close() != 0) {
-    drop_temp();
-    throw EWriteError("Stream write error");
-  }
-  if (!::MoveFileExW(temp.name.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    const int err = static_cast<int>(::GetLastError());
-    drop_temp();
-    throw EFCreateError(CannotCreateFileText(destination, err));
-  }
+  if (out.Commit() != 0) throw EWriteError("Stream write error");
 }
 
 }  // namespace platform

@@ -19,6 +19,8 @@ bool DeleteFile(const std::string& path) {
 
 bool CreateDirectory(const std::string& path) {
   if (path.empty()) return false;
+  // A folder with the read-only attribute still takes new folders on
+  // Windows: only the system's refusal counts.
   return ::CreateDirectoryW(Utf8ToUtf16(path).c_str(), nullptr) != 0;
 }
 
