@@ -12,6 +12,7 @@
 #include "platform/file_io/file_access.h"
 #include "platform/file_io/program_folder.h"
 #include "platform/process/program_search.h"
+#include "platform/testing/live_processes.h"
 #include "platform/testing/temp_folder.h"
 
 namespace platform {
@@ -116,31 +117,6 @@ TEST_F(HiddenProgram, KeepsProcessingMessagesWhileItWaits) {
   EXPECT_GE(rounds, 2);
 }
 
-// Whether a process runs (a zombie no longer counts).
-bool Alive(int pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return false;
-  const size_t paren = line.rfind(')');
-  return paren != std::string::npos && paren + 2 < line.size() && line[paren + 2] != 'Z';
-}
-
-// Waits up to 2 s for killed processes to go; returns those still there.
-std::vector<int> StillAlive(const std::string& pid_file) {
-  std::vector<int> pids, alive;
-  std::ifstream in(pid_file);
-  for (int pid; in >> pid;) pids.push_back(pid);
-  for (int round = 0; round < 200; ++round) {
-    alive.clear();
-    for (int pid : pids) {
-      if (Alive(pid)) alive.push_back(pid);
-    }
-    if (alive.empty()) break;
-    ::usleep(10 * 1000);
-  }
-  return alive;
-}
-
 TEST_F(HiddenProgram, WaitsForWhicheverOfSeveralEndsFirst) {
   // gate.exe waits for the file its argument names, then ends with code 4.
   FILE* f = std::fopen((search / "gate.exe").c_str(), "w");
@@ -187,7 +163,7 @@ TEST_F(HiddenProgram, AKillOrTheHandleGoingEndsTheProgramAndWhatItStarted) {
     ASSERT_TRUE(killed.Start("tree.exe"));
     wait_for_two_pids();
     killed.Kill();
-    EXPECT_EQ(StillAlive(record / "pids"), std::vector<int>{});
+    EXPECT_EQ(testing::LiveProcesses(record / "pids"), std::vector<int>{});
   }
   std::remove((record / "pids").c_str());
   {
@@ -195,7 +171,7 @@ TEST_F(HiddenProgram, AKillOrTheHandleGoingEndsTheProgramAndWhatItStarted) {
     ASSERT_TRUE(dropped.Start("tree.exe"));
     wait_for_two_pids();
   }
-  EXPECT_EQ(StillAlive(record / "pids"), std::vector<int>{});
+  EXPECT_EQ(testing::LiveProcesses(record / "pids"), std::vector<int>{});
 }
 
 }  // namespace
