@@ -42,14 +42,19 @@ function(our_warnings folder)
 endfunction()
 
 # add_start_tests(<tool> <starter script> [<starter args>...])
-# Two tests of the real program: started from a fresh program folder that
+# Three tests of the real program: started from a fresh program folder that
 # the starter script lays out, it shows its window; without a reachable
-# display it says so and ends.
+# display, or without a program folder it can find, it says so and ends.
 function(add_start_tests tool starter)
   add_test(NAME ${tool}_window_appears
     COMMAND ${starter} $<TARGET_FILE:${tool}> ${ARGN}
             ${PROJECT_SOURCE_DIR}/platform/testing/window_appears.sh)
   add_test(NAME ${tool}_says_no_display
     COMMAND ${PROJECT_SOURCE_DIR}/platform/testing/says_no_display.sh $<TARGET_FILE:${tool}>)
-  set_tests_properties(${tool}_window_appears ${tool}_says_no_display PROPERTIES TIMEOUT 120)
+  add_test(NAME ${tool}_says_no_program_folder
+    COMMAND ${PROJECT_SOURCE_DIR}/platform/testing/says_no_program_folder.sh $<TARGET_FILE:${tool}>)
+  set_tests_properties(${tool}_says_no_program_folder PROPERTIES SKIP_RETURN_CODE 77
+    ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  set_tests_properties(${tool}_window_appears ${tool}_says_no_display
+    ${tool}_says_no_program_folder PROPERTIES TIMEOUT 120)
 endfunction()

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/app/application.h"
+#include "platform/file_io/program_folder.h"
 #include "platform/qtui/qt_prompts.h"
 #include "platform/text/cp1251.h"
 
@@ -55,6 +56,7 @@ int RunQtApplication(int argc, char** argv, const std::string& title,
                      const std::function<std::unique_ptr<QWidget>()>& create_main_window) {
   StartingProgram().title = title;
   StartingProgram().program = argc > 0 ? argv[0] : "";
+  if (!CheckProgramFolderAtStart(title)) return 1;
   if (!DisplayAvailable()) {
     SayNoDisplay("DISPLAY is not set");
     return 1;

@@ -5,7 +5,8 @@
 // escapes start-up is shown in the error display; the program then ends
 // with exit code 0, as after a normal close. Without a display, or when the
 // window system cannot be reached, it says so and ends with exit code 1
-// instead of crashing.
+// instead of crashing; so it does, before anything else, when the program
+// folder cannot be found (platform/file_io/program_folder.h).
 #include <QWidget>
 #include <functional>
 #include <memory>

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 
 #include "platform/file_io/file_access.h"
 #include "platform/testing/recording_prompts.h"
+#include "platform/testing/small_disk.h"
 #include "platform/testing/temp_folder.h"
 #include "taskgen/logic/game_fragments.h"
 #include "taskgen/tests/quest_fixtures.h"
@@ -175,6 +180,49 @@ TEST_F(GenerateGameFilesTest, ReadOnlyFileStopsThereAndKeepsTheEarlierFiles) {
   EXPECT_FALSE(ReadFile(Path("esc_q1", "_task.xml")).empty());
   EXPECT_EQ(ReadFile(Path("esc_q1", "_text.xml")), "old");
   EXPECT_FALSE(platform::FileExists(Path("esc_q1", "_descr.xml")));
+}
+
+// On a full disk nothing is cut off or emptied: the first fragment that
+// cannot be written is named, keeps its old content, and ends Create.
+TEST_F(GenerateGameFilesTest, AFullDiskNamesTheFragmentAndKeepsTheOldFiles) {
+  platform::testing::SmallDisk disk;
+  if (!disk.Mounted()) GTEST_SKIP() << "needs root to mount a small disk";
+  ASSERT_EQ(::mkdir((disk / "work").c_str(), 0755), 0);
+  const QuestRecord q = testing::WorkedExample();
+  GenerateGameFiles(q, vocabulary, disk.Path());
+  ASSERT_TRUE(prompts.shown.empty());
+  disk.Fill();
+
+  QuestRecord changed = q;
+  changed.text_name = std::string(9000, 'n');
+  GenerateGameFiles(changed, vocabulary, disk.Path());
+  EXPECT_EQ(prompts.Messages(),
+            std::vector<std::string>{CannotOpen(disk.Path() + "work/m_esc_q1_task.xml")});
+  EXPECT_EQ(ReadFile(disk / "work/m_esc_q1_task.xml"), TaskSection(q, vocabulary));
+  EXPECT_EQ(ReadFile(disk / "work/m_esc_q1_text.xml"), StringTable(q));
+  EXPECT_EQ(ReadFile(disk / "work/m_esc_q1_descr.xml"), Article(q, vocabulary));
+
+  prompts.shown.clear();
+  changed.questID = "fresh";
+  GenerateGameFiles(changed, vocabulary, disk.Path());
+  EXPECT_EQ(prompts.Messages(),
+            std::vector<std::string>{CannotOpen(disk.Path() + "work/m_fresh_task.xml")});
+  EXPECT_FALSE(platform::FileExists(disk / "work/m_fresh_task.xml"));
+  size_t files = 0;
+  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(disk / "work")) ++files;
+  EXPECT_EQ(files, 3u);  // no empty fragment, no temporary file
+}
+
+TEST_F(GenerateGameFilesTest, AFragmentThatIsALinkHasTheFileItNamesReplaced) {
+  folder.MakeDir("mod");
+  folder.Write("mod/task.xml", "old");
+  ASSERT_EQ(::symlink("../mod/task.xml", Path("esc_q1", "_task.xml").c_str()), 0);
+  const QuestRecord q = testing::WorkedExample();
+  GenerateGameFiles(q, vocabulary, folder.Path());
+  struct stat st {};
+  ASSERT_EQ(::lstat(Path("esc_q1", "_task.xml").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(ReadFile(folder / "mod/task.xml"), TaskSection(q, vocabulary));
 }
 
 TEST_F(GenerateGameFilesTest, ReadOnlyWorkFolderNamesPathOne) {

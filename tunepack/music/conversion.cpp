@@ -19,15 +19,6 @@
 
 namespace tunepack {
 
-void StepProgress(StatusGauge& gauge) {
-  const int p = gauge.Progress();
-  gauge.SetProgress(p > 90 ? 0 : p + 10);
-}
-
-bool MusicInstaller::MoreTracks() const {
-  return TrackIndex < tracks_.Count() && TrackIndex < kMaxTracks;
-}
-
 namespace {
 
 // A track being converted: which program of it runs now.

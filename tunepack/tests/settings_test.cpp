@@ -73,12 +73,26 @@ TEST(Settings, DismissedFirstStartWritesNoFile) {
   EXPECT_FALSE(std::ifstream(dir / "settings.ini").good());
 }
 
-TEST(Settings, CyrillicFolderIsStoredAs1251) {
+// The folder is kept as the path's own bytes, so a letter outside 1251
+// survives; a value that is not UTF-8 is an older file's 1251 text.
+TEST(Settings, TheFolderIsStoredAsThePathsOwnBytes) {
+  for (const std::string folder :
+       {"/игры/Сталкер", "/home/José/S.T.A.L.K.E.R", "/Ελληνικά", "/日本/ゲーム"}) {
+    TempFolder dir;
+    EXPECT_EQ(RunStart(dir / "settings.ini", folder).game_dir, folder);
+    EXPECT_EQ(ReadFile(dir / "settings.ini"), "GameFolder=" + folder + "\r\n");
+    EXPECT_EQ(RunStart(dir / "settings.ini", "").game_dir, folder) << folder;
+  }
+}
+
+TEST(Settings, AnOlderFileIn1251IsReadAs1251AndKeptAsItWas) {
   TempFolder dir;
-  const std::string folder = "/игры/Сталкер";
-  EXPECT_EQ(RunStart(dir / "settings.ini", folder).game_dir, folder);
-  EXPECT_EQ(ReadFile(dir / "settings.ini"), "GameFolder=" + platform::Utf8ToCp1251(folder) + "\r\n");
-  EXPECT_EQ(RunStart(dir / "settings.ini", "").game_dir, folder);
+  const std::string old_line = "GameFolder=" + platform::Utf8ToCp1251("/игры/Сталкер");
+  dir.Write("settings.ini", old_line + "\r\n");
+  const Start start = RunStart(dir / "settings.ini", "");
+  EXPECT_EQ(start.game_dir, "/игры/Сталкер");
+  EXPECT_EQ(start.prompts, 0);
+  EXPECT_EQ(ReadFile(dir / "settings.ini"), old_line + "\r\n");
 }
 
 TEST(Settings, AFileThatCannotBeReadRaisesTheOpenError) {

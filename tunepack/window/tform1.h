@@ -13,7 +13,7 @@
 #include "platform/string_list/string_list.h"
 #include "tunepack/gauge/cm_KroGauges.h"
 #include "tunepack/music/music_installer.h"
-#include "tunepack/music/music_window.h"
+#include "tunepack/music/window_ports.h"
 #include "tunepack/window/gauge_status.h"
 
 namespace tunepack {

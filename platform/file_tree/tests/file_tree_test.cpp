@@ -2,7 +2,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 #include <ctime>
 #include <functional>
 #include <optional>
@@ -12,6 +19,7 @@
 #include "platform/file_tree/copy_file_with_date.h"
 #include "platform/file_tree/dos_time.h"
 #include "platform/file_tree/file_ops.h"
+#include "platform/testing/small_disk.h"
 #include "platform/testing/temp_folder.h"
 
 namespace platform {
@@ -119,7 +127,7 @@ TEST(CopyFileWithDate, CopiesBytesAndTheRoundedDate) {
   for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 7);
   dir.Write("src.ogg", data);
   SetMtime(dir / "src.ogg", LocalTime(2021, 3, 4, 10, 0, 5));
-  dir.Write("dst.ogg", std::string(300000, 'z'));  // longer: emptied and reused
+  dir.Write("dst.ogg", std::string(300000, 'z'));  // longer: replaced whole
 
   CopyFileWithDate(dir / "src.ogg", dir / "dst.ogg");
   EXPECT_EQ(ReadFile(dir / "dst.ogg"), data);
@@ -162,8 +170,56 @@ TEST(CopyFileWithDate, ErrorsCarryThePlatformTexts) {
   EXPECT_EQ(ReadFile(dir / "ro"), "old");
   EXPECT_EQ(MessageOf<EFCreateError>([&] { CopyFileWithDate(dir / "src", dir / "gone/d"); }),
             "Cannot create file \"" + (dir / "gone/d") + "\". No such file or directory");
-  EXPECT_EQ(MessageOf<EWriteError>([&] { CopyFileWithDate(dir / "src", "/dev/full"); }),
+}
+
+// A copy that cannot be written whole leaves the destination as it was:
+// a good track in the game is never replaced by a cut-off one.
+TEST(CopyFileWithDate, AFullDiskLeavesTheDestinationAsItWas) {
+  testing::SmallDisk disk;
+  if (!disk.Mounted()) GTEST_SKIP() << "needs root to mount a small disk";
+  TempFolder dir;
+  dir.Write("big.ogg", std::string(40000, 'n'));
+  const std::string good(12000, 'g');
+  {
+    std::ofstream(disk / "guitar_1.ogg", std::ios::binary) << good;
+  }
+  disk.Fill();
+  EXPECT_EQ(MessageOf<EWriteError>([&] { CopyFileWithDate(dir / "big.ogg", disk / "guitar_1.ogg"); }),
             "Stream write error");
+  EXPECT_EQ(ReadFile(disk / "guitar_1.ogg"), good);
+  EXPECT_EQ(MessageOf<EWriteError>([&] { CopyFileWithDate(dir / "big.ogg", disk / "guitar_2.ogg"); }),
+            "Stream write error");
+  EXPECT_FALSE(FileExists(disk / "guitar_2.ogg"));
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(disk.Path())) left.push_back(e.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{".filler", "guitar_1.ogg"}));
+}
+
+TEST(CopyFileWithDate, ALinkAsDestinationStaysAndTheFileItNamesGetsTheCopy) {
+  TempFolder dir;
+  dir.MakeDir("music");
+  dir.Write("src", "new");
+  SetMtime(dir / "src", LocalTime(2021, 3, 4, 10, 0, 5));
+  dir.Write("music/real.ogg", "old");
+  ASSERT_EQ(::symlink("music/real.ogg", (dir / "link.ogg").c_str()), 0);
+  CopyFileWithDate(dir / "src", dir / "link.ogg");
+  struct stat st {};
+  ASSERT_EQ(::lstat((dir / "link.ogg").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(ReadFile(dir / "music/real.ogg"), "new");
+  EXPECT_EQ(Mtime(dir / "music/real.ogg"), LocalTime(2021, 3, 4, 10, 0, 4));
+}
+
+TEST(CopyFileWithDate, ADeviceOrPipeAsDestinationIsNotReplaced) {
+  TempFolder dir;
+  dir.Write("src", "abc");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+  EXPECT_EQ(MessageOf<EFCreateError>([&] { CopyFileWithDate(dir / "src", dir / "pipe"); }),
+            "Cannot create file \"" + (dir / "pipe") + "\". Operation not permitted");
+  struct stat st {};
+  ASSERT_EQ(::lstat((dir / "pipe").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 }  // namespace
