@@ -14,6 +14,7 @@
 #include "platform/file_io/file_access.h"
 #include "platform/process/command_line.h"
 #include "platform/process/hidden_program.h"
+#include "platform/testing/small_disk.h"
 #include "platform/text/cp1251.h"
 #include "tunepack/music/music_texts.h"
 #include "tunepack/tests/music_fixture.h"
@@ -161,21 +162,10 @@ class FullDisk : public EndToEnd {
   void SetUp() override {
     old_path_ = std::getenv("PATH") ? std::getenv("PATH") : "";
     ::setenv("PATH", (std::string(TUNEPACK_LAUNCHER_DIR) + ":" + old_path_).c_str(), 1);
-    small_ = root_ / "small disk";
-    root_.MakeDir("small disk");
   }
   void TearDown() override {
-    if (mounted_) std::system(("umount " + QuoteArgument(small_)).c_str());
+    platform::SetProgramFolderForTesting(Folder());
     ::setenv("PATH", old_path_.c_str(), 1);
-  }
-  // Mounts a disk of kib KiB as the program folder; false when this
-  // machine does not let the test mount one.
-  bool MountProgramFolder(uint64_t kib) {
-    const std::string command =
-        "mount -t tmpfs -o size=" + std::to_string(kib) + "k tmpfs " + QuoteArgument(small_) + " 2>/dev/null";
-    mounted_ = std::system(command.c_str()) == 0;
-    if (mounted_) platform::SetProgramFolderForTesting(small_ + "/");
-    return mounted_;
   }
   // The sizes of the track's ".wav" and ".ogg" as lame and oggenc write them.
   std::pair<uint64_t, uint64_t> OutputSizes(const std::string& mp3) {
@@ -185,13 +175,12 @@ class FullDisk : public EndToEnd {
     return {ReadFile(wav).size(), ReadFile(sources_ / "probe.ogg").size()};
   }
 
-  std::string small_, old_path_;
-  bool mounted_ = false;
+  std::string old_path_;
 };
 
-// The ".wav" is cut off while another program holds the disk, which it
-// frees before the encoder runs; or the ".wav" fills the disk but for a
-// little room, in which the ".ogg" is cut off.
+// The ".wav" is cut off while another file holds the disk, which the
+// decoder's wrapper deletes before the encoder runs; or the ".wav" fills
+// the disk but for 4 KiB, in which the ".ogg" is cut off.
 TEST_F(FullDisk, ACutOffWavOrOggFailsTheTrackAndKeepsTheGamesTracks) {
   const std::string mp3 = MakeMp3("long track.mp3", 0.05, 44100, 3);
   const auto [wav, ogg] = OutputSizes(mp3);
@@ -207,12 +196,13 @@ TEST_F(FullDisk, ACutOffWavOrOggFailsTheTrackAndKeepsTheGamesTracks) {
   game_.MakeDir("game/gamedata/sounds/characters_voice/human_01/dolg/music");
   game_.Write("game/gamedata/sounds/characters_voice/human_01/dolg/music/guitar_1.ogg", "a good old track");
   for (const Case& c : cases) {
-    if (!MountProgramFolder(c.kib)) GTEST_SKIP() << "cannot mount a small disk here";
+    platform::testing::SmallDisk disk(c.kib * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small disk here";
+    platform::SetProgramFolderForTesting(disk.Path());
     if (c.filler_kib > 0) {
-      WriteScript(small_ + "/lame.exe", std::string("\"") + TUNEPACK_LAUNCHER_DIR +
-                                             "/lame.exe\" \"$@\"; code=$?\nrm -f '" + small_ +
-                                             "/filler'\nexit $code\n");
-      root_.Write("small disk/filler", std::string(c.filler_kib * 1024, 'f'));
+      WriteScript(disk / "lame.exe", std::string("\"") + TUNEPACK_LAUNCHER_DIR + "/lame.exe\" \"$@\"; code=$?\nrm -f '" +
+                                         (disk / "filler") + "'\nexit $code\n");
+      std::ofstream(disk / "filler", std::ios::binary) << std::string(c.filler_kib * 1024, 'f');
     }
     prompts.shown.clear();
     tracks.entries = {mp3};
@@ -221,11 +211,9 @@ TEST_F(FullDisk, ACutOffWavOrOggFailsTheTrackAndKeepsTheGamesTracks) {
     EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::CannotConvert() + mp3}) << c.what;
     EXPECT_EQ(ReadFile(Music("human_01", "dolg") + "guitar_1.ogg"), "a good old track") << c.what;
     EXPECT_FALSE(FileExists(Music("human_02", "dolg") + "guitar_1.ogg")) << c.what;
-    EXPECT_FALSE(FileExists(small_ + "/guitar_1.wav")) << c.what;
-    EXPECT_FALSE(FileExists(small_ + "/guitar_1.ogg")) << c.what;
+    EXPECT_FALSE(FileExists(disk / "guitar_1.wav")) << c.what;
+    EXPECT_FALSE(FileExists(disk / "guitar_1.ogg")) << c.what;
     EXPECT_EQ(gauge.text, texts::AtRest()) << c.what;
-    std::system(("umount " + QuoteArgument(small_)).c_str());
-    mounted_ = false;
   }
 }
 

@@ -1,13 +1,13 @@
 #include "tunepack/tests/music_fixture.h"
 
-#include <signal.h>
 #include <sys/stat.h>
-#include <time.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include "platform/testing/live_processes.h"
 
 namespace tunepack::testing {
 namespace {
@@ -32,15 +32,6 @@ std::string Prelude(const std::string& folder, const std::string& wav_argument) 
          "\"$log/events.log\"; }\n"
          "finish() { event end; exit \"$1\"; }\n"
          "event start\n";
-}
-
-bool Alive(int pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return false;
-  const size_t paren = line.rfind(')');
-  return paren != std::string::npos && paren + 2 < line.size() && line[paren + 2] != 'Z' &&
-         line[paren + 2] != 'X';
 }
 
 }  // namespace
@@ -103,22 +94,7 @@ std::string Linger() {
 }
 
 std::vector<int> LiveProcesses(const std::string& folder) {
-  std::vector<int> pids;
-  {
-    std::ifstream in(folder + "pids");
-    for (int pid; in >> pid;) pids.push_back(pid);
-  }
-  std::vector<int> live;
-  for (int round = 0; round < 200; ++round) {
-    live.clear();
-    for (int pid : pids) {
-      if (Alive(pid)) live.push_back(pid);
-    }
-    if (live.empty()) break;
-    struct timespec pause {0, 10 * 1000 * 1000};
-    ::nanosleep(&pause, nullptr);
-  }
-  return live;
+  return platform::testing::LiveProcesses(folder + "pids");
 }
 
 std::vector<Event> Events(const std::string& folder) {
