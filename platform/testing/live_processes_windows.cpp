@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/testing/live_processes.h"
@@ -22,7 +23,7 @@ bool Alive(int pid, DWORD ms) {
 std::vector<int> LiveProcesses(const std::string& pid_file) {
   std::vector<int> pids;
   {
-    std::ifstream in(Utf8ToUtf16(pid_file));
+    std::ifstream in(std::filesystem::path(Utf8ToUtf16(pid_file)));
     for (int pid; in >> pid;) pids.push_back(pid);
   }
   std::vector<int> live;

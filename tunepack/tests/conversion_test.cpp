@@ -6,6 +6,8 @@
 #include <map>
 
 #include "platform/file_io/file_access.h"
+#include "platform/file_tree/file_ops.h"
+#include "platform/file_io/whole_file.h"
 #include "platform/process/command_line.h"
 #include "platform/text/cp1251.h"
 #include "tunepack/music/music_texts.h"
@@ -26,6 +28,13 @@ std::string Encoder(const std::string& folder, int n) {
   return "oggenc2.exe <-b> <32> <--resample> <44100> <--downmix> <" + folder + "guitar_" +
          std::to_string(n) + ".wav>";
 }
+#ifdef _WIN32
+// Windows allows no double quote in a file name.
+const std::string kOddName = "трек José 日本 3.mp3";
+#else
+const std::string kOddName = platform::Cp1251ToUtf8(texts::Cp("трек \"3\".mp3"));
+#endif
+
 std::string Temp(int n, const char* ext) { return "guitar_" + std::to_string(n) + ext; }
 
 TEST(StepProgress, AddsTenOrWrapsFromAboveNinety) {
@@ -42,7 +51,7 @@ using Conversion = MusicTest;
 TEST_F(Conversion, RunsDecoderThenEncoderPerTrackWithTheirExactArguments) {
   InstallFakePrograms();
   tracks.entries = {Mp3("one.mp3", "1"), Mp3("two words.mp3", "2"),
-                    Mp3(platform::Cp1251ToUtf8(texts::Cp("трек \"3\".mp3")), "3")};
+                    Mp3(kOddName, "3")};
   EXPECT_TRUE(installer.Convert());
 
   std::vector<std::string> expected;
@@ -139,8 +148,8 @@ TEST_F(Conversion, AMissingProgramStopsTheRunAndNamesIt) {
   } cases[] = {{"lame.exe", {0}}, {"oggenc2.exe", {10, 0}}};
   for (const auto& c : cases) {
     InstallFakePrograms();
-    std::remove((Folder() + c.missing).c_str());
-    std::remove((Folder() + "calls.log").c_str());
+    platform::DeleteFile(Folder() + c.missing);
+    platform::DeleteFile(Folder() + "calls.log");
     prompts.shown.clear();
     gauge.values.clear();
     tracks.entries = Mp3s(1);
@@ -175,8 +184,7 @@ TEST_F(Conversion, AFailedTrackStopsTheRunAndDeletesItsFiles) {
 // temporary file of the run is left.
 TEST_F(Conversion, AFailureAmongSeveralRunningTracksEndsThemAll) {
   WriteFakeDecoder(Folder(), AwaitStarts("lame.exe", 4) +
-                                 "[ \"$n\" = 3 ] && finish 1\n"
-                                 "printf 'RIFF part' > \"$wav\"\n" +
+                                 ForTrack(3, Finish(1)) + WriteBytes("wav", "RIFF part") +
                                  Linger());
   WriteFakeEncoder(Folder());
   tracks.entries = Mp3s(6);
@@ -206,15 +214,15 @@ TEST_F(Conversion, AnOutputThatIsNotWholeFailsTheTrack) {
     const char* what;
     std::string decoder_before, encoder_after;
   } cases[] = {
-      {"a .wav cut short", "head -c 40 \"$mp3\" > \"$wav\"; finish 0", ""},
-      {"a .wav of the wrong kind", "echo noise > \"$wav\"; finish 0", ""},
-      {"an empty .ogg", "", ": > \"$ogg\""},
-      {"an .ogg cut short", "", "head -c 30 \"$ogg\" > \"$ogg.x\"; mv \"$ogg.x\" \"$ogg\""},
+      {"a .wav cut short", Head("mp3", "wav", 40) + Finish(0), ""},
+      {"a .wav of the wrong kind", WriteBytes("wav", "noise\n") + Finish(0), ""},
+      {"an empty .ogg", "", WriteBytes("ogg", "")},
+      {"an .ogg cut short", "", Head("ogg", "ogg", 30)},
       {"an .ogg whose last page is not the last",
-       "", "printf 'OggS\\0\\2\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\1\\1x' >> \"$ogg\""},
+       "", AppendBytes("ogg", std::string("OggS\0\2", 6) + std::string(20, '\0') + "\1\1x")},
   };
   for (const Case& c : cases) {
-    std::remove((Folder() + "calls.log").c_str());
+    platform::DeleteFile(Folder() + "calls.log");
     prompts.shown.clear();
     WriteFakeDecoder(Folder(), c.decoder_before);
     WriteFakeEncoder(Folder(), "", c.encoder_after);
@@ -233,8 +241,8 @@ TEST_F(Conversion, AnOutputThatIsNotWholeFailsTheTrack) {
 
 TEST_F(Conversion, AnEncoderThatLeavesNoOggFailsTheTrackEvenWithAnOldFileThere) {
   InstallFakePrograms();
-  WriteFakeEncoder(Folder(), "finish 0");
-  root_.Write("prog dir/guitar_1.ogg", FakeOgg("from an earlier run"));
+  WriteFakeEncoder(Folder(), Finish(0));
+  root_.Write(std::string(kProgramFolderName) + platform::testing::kPathDelim + "guitar_1.ogg", FakeOgg("from an earlier run"));
   tracks.entries = {Mp3("a.mp3")};
   EXPECT_FALSE(installer.Convert());
   EXPECT_FALSE(FileExists(Folder() + "guitar_1.ogg"));
@@ -243,7 +251,7 @@ TEST_F(Conversion, AnEncoderThatLeavesNoOggFailsTheTrackEvenWithAnOldFileThere) 
 
 TEST_F(Conversion, AnOldOggThatCannotBeDeletedIsNeverTakenForTheTrack) {
   InstallFakePrograms();
-  root_.Write("prog dir/guitar_1.ogg", FakeOgg("from an earlier run"));
+  root_.Write(std::string(kProgramFolderName) + platform::testing::kPathDelim + "guitar_1.ogg", FakeOgg("from an earlier run"));
   platform::testing::SetReadOnly(Folder() + "guitar_1.ogg", true);
   tracks.entries = {Mp3("a.mp3")};
   EXPECT_FALSE(installer.Convert());
@@ -253,7 +261,7 @@ TEST_F(Conversion, AnOldOggThatCannotBeDeletedIsNeverTakenForTheTrack) {
 
 TEST_F(Conversion, AnEncoderThatFailsFailsTheTrack) {
   InstallFakePrograms();
-  WriteFakeEncoder(Folder(), "echo half > \"$ogg\"\nfinish 2\n");
+  WriteFakeEncoder(Folder(), WriteBytes("ogg", "half\n") + Finish(2));
   tracks.entries = {Mp3("a.mp3")};
   EXPECT_FALSE(installer.Convert());
   EXPECT_EQ(Calls().size(), 2u);
@@ -275,7 +283,7 @@ class InProcessRunner : public ProgramRunner {
     const std::string& last = args.back();
     const bool decoder = args[0] == "lame.exe";
     const std::string out = decoder ? last : last.substr(0, last.size() - 4) + ".ogg";
-    std::ofstream(out, std::ios::binary) << (decoder ? FakeWav("s") : FakeOgg("s"));
+    platform::ReplaceFileWhole(out, decoder ? FakeWav("s") : FakeOgg("s"));
     const int id = static_cast<int>(lines.size()) - 1;
     running.push_back({id, round_ + (waits.count(command_line) ? waits[command_line] : 1),
                        codes.count(command_line) ? codes[command_line] : 0});

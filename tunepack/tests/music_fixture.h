@@ -10,12 +10,15 @@
 
 #include "platform/app/application.h"
 #include "platform/file_io/program_folder.h"
+#include "platform/testing/error_codes.h"
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/temp_folder.h"
 #include "tunepack/music/music_installer.h"
 #include "tunepack/music/window_ports.h"
 
 namespace tunepack::testing {
+
+inline constexpr const char* kProgramFolderName = "prog dir Ж José 日本";
 
 // A gauge with the range 0..100 that records every value and text it shows.
 class FakeGauge : public StatusGauge {
@@ -48,8 +51,10 @@ class FakeFactions : public FactionBoxes {
   std::array<bool, 6> ticked{};
 };
 
+#ifndef _WIN32
 // Writes an executable shell script.
 void WriteScript(const std::string& path, const std::string& body);
+#endif
 
 // The smallest whole files of the two kinds, holding content as their
 // sound: a mono WAV, and an Ogg stream of one page (content below 255
@@ -57,25 +62,36 @@ void WriteScript(const std::string& path, const std::string& body);
 std::string FakeWav(const std::string& content);
 std::string FakeOgg(const std::string& content);
 
-// Fake "lame.exe" and "oggenc2.exe" in folder (with its trailing '/').
-// Each appends its name and arguments to folder/calls.log (one line per
-// call, arguments between < and >) and "start <name> <n> <ns>" and
+// Fake "lame.exe" and "oggenc2.exe" in folder (with its trailing
+// separator): shell scripts on Linux, copies of one stand-in program on
+// Windows. Each appends its name and arguments to folder/calls.log (one
+// line per call, arguments between < and >) and "start <name> <n> <ns>" and
 // "end <name> <n> <ns>" to folder/events.log, n being the track number.
 // The decoder copies the MP3 stand-in (a FakeWav) into the ".wav" and fails
 // for one that holds "BAD"; the encoder writes the FakeOgg of the ".wav"'s
-// sound next to it (its input is its last argument). before runs after the start is recorded, after (the
-// encoder's) once its output is written; there $n, $mp3, $wav, $ogg and
-// $log (the folder) are set, and "finish <code>" ends the program.
+// sound next to it (its input is its last argument). before runs after the
+// start is recorded, after (the encoder's) once its output is written; both
+// are made of the actions below.
 void WriteFakeDecoder(const std::string& folder, const std::string& before = "");
 void WriteFakeEncoder(const std::string& folder, const std::string& before = "",
                       const std::string& after = "");
 
-// Shell text for before: waits until count programs of that name have
-// started (5 s at most), so that they are seen to run at the same time.
+// Actions for before and after. A file is named "mp3", "wav" or "ogg": the
+// program's input or output of that kind.
+std::string Finish(int code);  // records the end, exits with code
+std::string ForTrack(int n, const std::string& action);  // the action for track n only
+std::string WriteBytes(const std::string& file, const std::string& bytes);
+std::string AppendBytes(const std::string& file, const std::string& bytes);
+// to becomes the first count bytes of from.
+std::string Head(const std::string& from, const std::string& to, int count);
+// The file's write time, in local time, as touch -t takes it: "YYYYMMDDhhmm.ss".
+std::string SetDate(const std::string& file, const std::string& stamp);
+std::string RecordPid();  // adds the program's id to folder/pids
+// Waits until count programs of that name have started (5 s at most), so
+// that they are seen to run at the same time.
 std::string AwaitStarts(const std::string& program, int count);
-// Shell text for before: the program (and a child of it) record their ids
-// in $log/pids and wait for 20 s; one that is not ended in that time
-// leaves $log/survived.<n>.
+// The program (and a child of it) record their ids in folder/pids and wait
+// for 20 s; one that is not ended in that time leaves folder/survived.<n>.
 std::string Linger();
 // The processes named in folder/pids that still run (waits up to 2 s for
 // those just killed to go).

@@ -26,6 +26,7 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -52,12 +53,12 @@ std::wstring Wide(const std::string& text) {
 }
 
 std::string Read(const std::string& path) {
-  std::ifstream in(Wide(path), std::ios::binary);
+  std::ifstream in(std::filesystem::path(Wide(path)), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 bool Put(const std::string& path, const std::string& bytes, bool append = false) {
-  std::ofstream out(Wide(path), std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+  std::ofstream out(std::filesystem::path(Wide(path)), std::ios::binary | (append ? std::ios::app : std::ios::trunc));
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
 }
