@@ -103,9 +103,9 @@ int main(int argc, char** argv) {
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   struct rusage self {};
   ::getrusage(RUSAGE_SELF, &self);
-  const double cpu = (self.ru_utime.tv_sec + self.ru_stime.tv_sec) * 1000.0 +
-                     (self.ru_utime.tv_usec + self.ru_stime.tv_usec) / 1000.0;
-  std::fprintf(stderr, "own cpu %.2f ms, wall %.1f ms, own cpu share %.3f %%\n", cpu, wall,
-               100.0 * cpu / wall);
+  const double user = self.ru_utime.tv_sec * 1000.0 + self.ru_utime.tv_usec / 1000.0;
+  const double sys = self.ru_stime.tv_sec * 1000.0 + self.ru_stime.tv_usec / 1000.0;
+  std::fprintf(stderr, "own cpu %.2f ms (user %.2f, system %.2f), wall %.1f ms, own cpu share %.3f %%\n",
+               user + sys, user, sys, wall, 100.0 * (user + sys) / wall);
   return 0;
 }

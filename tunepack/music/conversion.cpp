@@ -1,5 +1,12 @@
 // The conversion stage: each track's MP3 through the decoder into a ".wav",
-// then through the encoder into a ".ogg" in the program folder.
+// then through the encoder into a ".ogg" in the program folder. Several
+// tracks are converted at the same time, one per free slot; within a track
+// the decoder, the encoder and the deletion of its ".wav" follow one
+// another.
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "platform/app/application.h"
 #include "platform/file_io/file_access.h"
 #include "platform/file_io/program_folder.h"
@@ -7,13 +14,38 @@
 #include "platform/text/cp1251.h"
 #include "tunepack/music/music_installer.h"
 #include "tunepack/music/music_texts.h"
+#include "tunepack/music/track_checks.h"
 #include "tunepack/music/track_files.h"
 
 namespace tunepack {
 
-bool MusicInstaller::ConversionFailed(int n, const std::string& message) {
+namespace {
+
+// A track being converted: which program of it runs now.
+struct Track {
+  int n;
+  std::string mp3;
+  bool encoding;
+  int program;
+};
+
+struct Failure {
+  int n;
+  std::string message;
+};
+
+// Keeps, of the failures seen at one moment, the one of the track that
+// comes first in the list.
+void Note(std::optional<Failure>& failure, int n, std::string message) {
+  if (!failure || n < failure->n) failure = Failure{n, std::move(message)};
+}
+
+}  // namespace
+
+bool MusicInstaller::ConversionFailed(const std::string& message) {
+  runner_.KillAll();
   const std::string folder = platform::ProgramFolder();
-  for (int k = 1; k <= n; ++k) {
+  for (int k = 1; k <= TrackIndex; ++k) {
     platform::DeleteFile(TempWavPath(folder, k));
     platform::DeleteFile(TempOggPath(folder, k));
   }
@@ -25,28 +57,69 @@ bool MusicInstaller::ConversionFailed(int n, const std::string& message) {
 
 bool MusicInstaller::Convert() {
   TrackIndex = 0;
-  while (MoreTracks()) {
-    const int n = ++TrackIndex;
-    const std::string mp3 = tracks_.Entry(n - 1);
-    const std::string folder = platform::ProgramFolder();
-    const std::string failed = texts::CannotConvert() + platform::PathToText(mp3);
+  const int slots = std::clamp(runner_.Slots(), 1, kMaxTracks);
+  std::vector<Track> active;
+  std::optional<Failure> failure;
+  const auto cannot_convert = [](const Track& t) {
+    return texts::CannotConvert() + platform::PathToText(t.mp3);
+  };
 
-    // A file left by an earlier run must never pass for this track's.
-    platform::DeleteFile(TempWavPath(folder, n));
-    platform::DeleteFile(TempOggPath(folder, n));
-    if (platform::FileExists(TempOggPath(folder, n))) return ConversionFailed(n, failed);
-
-    const platform::ProgramResult decoded = RunHidden(DecoderCommandLine(mp3, folder, n));
-    if (!decoded.started) return ConversionFailed(n, texts::CannotStart() + kDecoder);
-    if (decoded.exit_code != 0) return ConversionFailed(n, failed);
-
-    const platform::ProgramResult encoded = RunHidden(EncoderCommandLine(folder, n));
-    if (!encoded.started) return ConversionFailed(n, texts::CannotStart() + kEncoder);
-    platform::DeleteFile(TempWavPath(folder, n));
-    if (encoded.exit_code != 0 || !platform::FileExists(TempOggPath(folder, n))) {
-      return ConversionFailed(n, failed);
+  for (;;) {
+    // Free slots take the next entries of the list, read as it is now.
+    while (!failure && static_cast<int>(active.size()) < slots && MoreTracks()) {
+      const int n = ++TrackIndex;
+      Track track{n, tracks_.Entry(n - 1), false, -1};
+      const std::string folder = platform::ProgramFolder();
+      // A file left by an earlier run must never pass for this track's.
+      platform::DeleteFile(TempWavPath(folder, n));
+      platform::DeleteFile(TempOggPath(folder, n));
+      if (platform::FileExists(TempOggPath(folder, n))) {
+        Note(failure, n, cannot_convert(track));
+        break;
+      }
+      track.program = runner_.Start(DecoderCommandLine(track.mp3, folder, n));
+      if (track.program < 0) {
+        Note(failure, n, texts::CannotStart() + kDecoder);
+        break;
+      }
+      active.push_back(std::move(track));
     }
+    if (failure) return ConversionFailed(failure->message);
+    if (active.empty()) break;
+
+    // Every program that ends is a step, whatever its outcome.
+    std::vector<Track*> decoded;
+    for (const ProgramRunner::Ended& end : runner_.WaitForEnds()) {
+      StepProgress(gauge_);
+      const auto it = std::find_if(active.begin(), active.end(),
+                                   [&](const Track& t) { return t.program == end.program; });
+      if (it == active.end()) continue;
+      Track& track = *it;
+      const std::string folder = platform::ProgramFolder();
+      if (!track.encoding) {
+        if (end.exit_code != 0 || !WholeWav(TempWavPath(folder, track.n))) {
+          Note(failure, track.n, cannot_convert(track));
+        } else {
+          decoded.push_back(&track);
+        }
+        continue;
+      }
+      platform::DeleteFile(TempWavPath(folder, track.n));
+      if (end.exit_code != 0 || !WholeOgg(TempOggPath(folder, track.n))) {
+        Note(failure, track.n, cannot_convert(track));
+      }
+      track.program = -1;  // done
+    }
+    if (failure) return ConversionFailed(failure->message);
+
+    for (Track* track : decoded) {
+      track->encoding = true;
+      track->program = runner_.Start(EncoderCommandLine(platform::ProgramFolder(), track->n));
+      if (track->program < 0) return ConversionFailed(texts::CannotStart() + kEncoder);
+    }
+    std::erase_if(active, [](const Track& t) { return t.program < 0; });
   }
+
   platform::Application().ShowMessage(texts::ConversionDone());
   gauge_.SetText(texts::AtRest());
   gauge_.SetProgress(0);

@@ -1,5 +1,5 @@
-// The Create-music sequence and what its stages share: the gauge step, the
-// start of an outside program and the track loop's test.
+// The Create-music sequence and what its stages share: the gauge step and
+// the track loop's test.
 #include "tunepack/music/music_installer.h"
 
 #include "platform/app/application.h"
@@ -27,12 +27,6 @@ class RunGuard {
 void StepProgress(StatusGauge& gauge) {
   const int p = gauge.Progress();
   gauge.SetProgress(p > 90 ? 0 : p + 10);
-}
-
-platform::ProgramResult MusicInstaller::RunHidden(const std::string& command_line) {
-  const platform::ProgramResult result = runner_.Run(command_line);
-  if (result.started) StepProgress(gauge_);
-  return result;
 }
 
 bool MusicInstaller::MoreTracks() const {

@@ -8,9 +8,11 @@
 // Progress and the stage are shown in the gauge; every started outside
 // program, copy and clean-up deletion moves it one step.
 //
-// A run stops at the first track that does not convert (a program that
-// cannot be started, ends with an error or leaves no ".ogg"): its temporary
-// files are deleted, the user is told which, and nothing is installed. A
+// Several tracks are converted at once (see Convert). A run stops at the
+// first track that does not convert (a program that cannot be started,
+// ends with an error, or leaves no whole ".wav" or ".ogg"): the programs
+// still running are ended, the run's temporary files are deleted, the user
+// is told which, and nothing is installed. A
 // second start while a run waits for an outside program is ignored. A copy
 // that fails raises its platform error and ends the run where it is.
 #include <cstdint>
@@ -33,13 +35,12 @@ class MusicInstaller {
   // The whole sequence behind "Создать музыку".
   void CreateMusic();
 
-  // Its stages. Convert returns false when a track failed (already reported).
+  // Its stages. Convert returns false when a track failed (already
+  // reported). It converts as many tracks at once as the runner has slots
+  // (at most 11); every program that ends moves the gauge a step.
   bool Convert();
   void InstallFaction();
   void RemoveExtras();
-
-  // Runs one outside program; a program that started moves the gauge a step.
-  platform::ProgramResult RunHidden(const std::string& command_line);
 
   bool Running() const { return running_; }
 
@@ -52,8 +53,10 @@ class MusicInstaller {
  private:
   // Before each track: whether another one is to be handled.
   bool MoreTracks() const;
-  // Ends a failed conversion of track n: clean-up, message, gauge at rest.
-  bool ConversionFailed(int n, const std::string& message);
+  // Ends a failed conversion: the programs still running are ended, the
+  // temporary files of every track started are deleted, then the message
+  // and the gauge at rest.
+  bool ConversionFailed(const std::string& message);
 
   StatusGauge& gauge_;
   const TrackList& tracks_;

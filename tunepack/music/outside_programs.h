@@ -1,7 +1,11 @@
 #pragma once
-// Starting the decoder and the encoder: the real way (hidden, waiting while
-// the window stays live) or, in tests, any other.
+// Starting the decoder and the encoder and waiting for them: the real way
+// (hidden programs, several at a time, waited for while the window stays
+// live) or, in tests, any other.
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/process/hidden_program.h"
 
@@ -9,15 +13,40 @@ namespace tunepack {
 
 class ProgramRunner {
  public:
+  struct Ended {
+    int program;  // as Start returned it
+    int exit_code;
+  };
+
   virtual ~ProgramRunner() = default;
-  virtual platform::ProgramResult Run(const std::string& command_line) = 0;
+  // How many tracks may be converted at the same time (at least 1).
+  virtual int Slots() const = 0;
+  // Starts the program of the command line: an id (0 or more) for it, or
+  // -1 when it cannot be started.
+  virtual int Start(const std::string& command_line) = 0;
+  // Waits until at least one started program has ended and returns every
+  // one that has ended by then, each only once and in the order they were
+  // started. Empty when none runs.
+  virtual std::vector<Ended> WaitForEnds() = 0;
+  // Ends every program that still runs; they are not reported.
+  virtual void KillAll() = 0;
 };
 
 class HiddenProgramRunner : public ProgramRunner {
  public:
-  platform::ProgramResult Run(const std::string& command_line) override {
-    return platform::RunHiddenAndWait(command_line);
-  }
+  // slots 0: one per processor this program may use.
+  explicit HiddenProgramRunner(int slots = 0);
+  ~HiddenProgramRunner() override;
+
+  int Slots() const override { return slots_; }
+  int Start(const std::string& command_line) override;
+  std::vector<Ended> WaitForEnds() override;
+  void KillAll() override;
+
+ private:
+  int slots_;
+  int next_id_ = 0;
+  std::map<int, std::unique_ptr<platform::HiddenProgram>> running_;
 };
 
 }  // namespace tunepack

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "platform/file_io/file_access.h"
 #include "platform/process/command_line.h"
 #include "platform/process/hidden_program.h"
+#include "platform/testing/small_disk.h"
 #include "platform/text/cp1251.h"
 #include "tunepack/music/music_texts.h"
 #include "tunepack/tests/music_fixture.h"
@@ -27,10 +29,10 @@ using platform::testing::ReadFile;
 void Put16(std::string& s, uint16_t v) { s += char(v & 0xFF), s += char(v >> 8); }
 void Put32(std::string& s, uint32_t v) { Put16(s, uint16_t(v & 0xFFFF)), Put16(s, uint16_t(v >> 16)); }
 
-// Half a second of a stereo tone at 22050 Hz: not what the game wants, so
-// the encoder has to resample and mix down.
-std::string StereoWav(double pitch) {
-  const uint32_t rate = 22050, frames = rate / 2;
+// A stereo tone, by default half a second at 22050 Hz: not what the game
+// wants, so the encoder has to resample and mix down.
+std::string StereoWav(double pitch, uint32_t rate = 22050, double seconds = 0.5) {
+  const auto frames = static_cast<uint32_t>(rate * seconds);
   std::string data;
   for (uint32_t i = 0; i < frames; ++i) {
     Put16(data, uint16_t(int16_t(8000 * std::sin(i * pitch))));
@@ -75,8 +77,8 @@ class EndToEnd : public MusicTest {
     }
   }
   // An MP3 made by lame from a generated WAV.
-  std::string MakeMp3(const std::string& name, double pitch) {
-    sources_.Write("source.wav", StereoWav(pitch));
+  std::string MakeMp3(const std::string& name, double pitch, uint32_t rate = 22050, double seconds = 0.5) {
+    sources_.Write("source.wav", StereoWav(pitch, rate, seconds));
     const std::string mp3 = sources_ / name;
     const auto r = platform::RunHiddenAndWait("lame --silent " + QuoteArgument(sources_ / "source.wav") + " " +
                                               QuoteArgument(mp3));
@@ -149,6 +151,69 @@ TEST_F(EndToEnd, ADamagedOrEmptyMp3IsReportedAndNothingIsInstalled) {
     EXPECT_FALSE(platform::DirectoryExists(Game() + "/gamedata"));
     EXPECT_FALSE(FileExists(Folder() + "guitar_1.ogg"));
     EXPECT_FALSE(FileExists(Folder() + "guitar_2.wav"));
+  }
+}
+
+// A program folder on a small disk that fills up. Debian's lame and oggenc
+// both end with success after a short write; the run must still fail the
+// track and leave the game's tracks as they were.
+class FullDisk : public EndToEnd {
+ protected:
+  void SetUp() override {
+    old_path_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (std::string(TUNEPACK_LAUNCHER_DIR) + ":" + old_path_).c_str(), 1);
+  }
+  void TearDown() override {
+    platform::SetProgramFolderForTesting(Folder());
+    ::setenv("PATH", old_path_.c_str(), 1);
+  }
+  // The sizes of the track's ".wav" and ".ogg" as lame and oggenc write them.
+  std::pair<uint64_t, uint64_t> OutputSizes(const std::string& mp3) {
+    const std::string wav = sources_ / "probe.wav";
+    platform::RunHiddenAndWait("lame.exe --mp3input --decode " + QuoteArgument(mp3) + " " + QuoteArgument(wav));
+    platform::RunHiddenAndWait("oggenc2.exe -b 32 --resample 44100 --downmix " + QuoteArgument(wav));
+    return {ReadFile(wav).size(), ReadFile(sources_ / "probe.ogg").size()};
+  }
+
+  std::string old_path_;
+};
+
+// The ".wav" is cut off while another file holds the disk, which the
+// decoder's wrapper deletes before the encoder runs; or the ".wav" fills
+// the disk but for 4 KiB, in which the ".ogg" is cut off.
+TEST_F(FullDisk, ACutOffWavOrOggFailsTheTrackAndKeepsTheGamesTracks) {
+  const std::string mp3 = MakeMp3("long track.mp3", 0.05, 44100, 3);
+  const auto [wav, ogg] = OutputSizes(mp3);
+  ASSERT_GT(wav, 256u * 1024);
+  ASSERT_GT(ogg, 5u * 1024) << ogg;
+  struct Case {
+    const char* what;
+    uint64_t kib, filler_kib;
+  } cases[] = {
+      {"no room for the whole .wav", 64, 44},
+      {"room for the .wav, 4 KiB for the .ogg", (wav + 4095) / 4096 * 4 + 4, 0},
+  };
+  game_.MakeDir("game/gamedata/sounds/characters_voice/human_01/dolg/music");
+  game_.Write("game/gamedata/sounds/characters_voice/human_01/dolg/music/guitar_1.ogg", "a good old track");
+  for (const Case& c : cases) {
+    platform::testing::SmallDisk disk(c.kib * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small disk here";
+    platform::SetProgramFolderForTesting(disk.Path());
+    if (c.filler_kib > 0) {
+      WriteScript(disk / "lame.exe", std::string("\"") + TUNEPACK_LAUNCHER_DIR + "/lame.exe\" \"$@\"; code=$?\nrm -f '" +
+                                         (disk / "filler") + "'\nexit $code\n");
+      std::ofstream(disk / "filler", std::ios::binary) << std::string(c.filler_kib * 1024, 'f');
+    }
+    prompts.shown.clear();
+    tracks.entries = {mp3};
+    factions.ticked[0] = true;  // dolg
+    installer.CreateMusic();
+    EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::CannotConvert() + mp3}) << c.what;
+    EXPECT_EQ(ReadFile(Music("human_01", "dolg") + "guitar_1.ogg"), "a good old track") << c.what;
+    EXPECT_FALSE(FileExists(Music("human_02", "dolg") + "guitar_1.ogg")) << c.what;
+    EXPECT_FALSE(FileExists(disk / "guitar_1.wav")) << c.what;
+    EXPECT_FALSE(FileExists(disk / "guitar_1.ogg")) << c.what;
+    EXPECT_EQ(gauge.text, texts::AtRest()) << c.what;
   }
 }
 

@@ -1,12 +1,15 @@
 // The whole Create-music sequence with fake outside programs.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include <filesystem>
 #include <set>
 
 #include "platform/errors/errors.h"
 #include "platform/file_io/file_access.h"
+#include "platform/file_io/sys_error.h"
 #include "platform/text/cp1251.h"
 #include "tunepack/music/factions.h"
 #include "tunepack/music/music_texts.h"
@@ -27,7 +30,10 @@ std::set<std::string> Tree(const std::string& root) {
   std::set<std::string> files;
   if (!DirectoryExists(root)) return files;
   for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
-    if (e.is_regular_file()) files.insert(e.path().string().substr(root.size() + 1));
+    if (!e.is_regular_file()) continue;
+    std::string relative = e.path().string().substr(root.size() + 1);
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    files.insert(relative);
   }
   return files;
 }
@@ -95,7 +101,7 @@ TEST_F(CreateMusic, InstallsEveryTickedFactionThenCleansUp) {
   EXPECT_EQ(Tree(Game()), Join({Installed("human_01", "freedom", 1, 3), Installed("human_02", "freedom", 1, 3),
                                 Installed("human_03", "freedom", 1, 3), Installed("human_01", "military", 1, 3),
                                 Installed("human_02", "military", 1, 3), Installed("human_03", "military", 1, 3)}));
-  EXPECT_EQ(ReadFile(Music("human_02", "military") + "guitar_2.ogg"), "OGG:mp3 #2");
+  EXPECT_EQ(ReadFile(Music("human_02", "military") + "guitar_2.ogg"), FakeOgg("mp3 #2"));
   for (int n = 1; n <= 3; ++n) EXPECT_FALSE(FileExists(Folder() + "guitar_" + std::to_string(n) + ".ogg"));
   EXPECT_EQ(installer.CurrentFaction, "military");
   EXPECT_EQ(installer.TrackIndex, 6);
@@ -150,20 +156,20 @@ TEST_F(CreateMusic, TwelveTracksInstallEleven) {
 TEST_F(CreateMusic, CopiesReplaceOldFilesAndCarryTheSourceDate) {
   InstallFakePrograms();
   // An encoder that dates its output 10:00:05 local time.
-  WriteScript(Folder() + "oggenc2.exe", "for last; do :; done\nout=\"${last%.wav}.ogg\"\n"
-                                        "echo new > \"$out\"\ntouch -t 202103041000.05 \"$out\"\n");
+  WriteFakeEncoder(Folder(), "", SetDate("ogg", "202103041000.05"));
   game_.MakeDir("game/gamedata/sounds/characters_voice/human_01/dolg/music");
   game_.Write("game/gamedata/sounds/characters_voice/human_01/dolg/music/guitar_1.ogg", "old and longer");
   tracks.entries = Mp3s(1);
   factions.ticked[kDolg] = true;
   installer.CreateMusic();
   const std::string copy = Music("human_01", "dolg") + "guitar_1.ogg";
-  EXPECT_EQ(ReadFile(copy), "new\n");
+  EXPECT_EQ(ReadFile(copy), FakeOgg("mp3 #1"));
   std::tm tm{};
   tm.tm_year = 121, tm.tm_mon = 2, tm.tm_mday = 4, tm.tm_hour = 10, tm.tm_sec = 4, tm.tm_isdst = -1;
-  struct stat st {};
-  ::stat(copy.c_str(), &st);
-  EXPECT_EQ(st.st_mtim.tv_sec, std::mktime(&tm));
+  const auto written = std::filesystem::file_time_type::clock::to_sys(std::filesystem::last_write_time(copy));
+  EXPECT_EQ(std::chrono::system_clock::to_time_t(
+                std::chrono::time_point_cast<std::chrono::system_clock::duration>(written)),
+            std::mktime(&tm));
 }
 
 TEST_F(CreateMusic, AReadOnlyDestinationEndsTheRunWithTheCreateError) {
@@ -178,7 +184,8 @@ TEST_F(CreateMusic, AReadOnlyDestinationEndsTheRunWithTheCreateError) {
     installer.CreateMusic();
     ADD_FAILURE() << "no error";
   } catch (const platform::EFCreateError& e) {
-    EXPECT_EQ(e.Message(), "Cannot create file \"" + blocked + "\". Permission denied");
+    EXPECT_EQ(e.Message(), "Cannot create file \"" + blocked + "\". " +
+                               platform::SysErrorMessage(platform::testing::kAccessDenied));
   }
   EXPECT_EQ(ReadFile(blocked), "keep");
   EXPECT_TRUE(FileExists(Music("human_01", "dolg") + "guitar_1.ogg"));  // done before it stays
@@ -188,7 +195,12 @@ TEST_F(CreateMusic, AReadOnlyDestinationEndsTheRunWithTheCreateError) {
 }
 
 TEST_F(CreateMusic, AGameFolderThatIsReadOnlyOrGoneGivesTheCreateError) {
+#ifdef _WIN32
+  // Windows lets files be made in a folder with the read-only attribute.
+  for (bool vanished : {true}) {
+#else
   for (bool vanished : {false, true}) {
+#endif
     InstallFakePrograms();
     tracks.entries = Mp3s(1);
     factions.ticked[kDolg] = true;
@@ -200,7 +212,8 @@ TEST_F(CreateMusic, AGameFolderThatIsReadOnlyOrGoneGivesTheCreateError) {
       installer.CreateMusic();
       ADD_FAILURE() << "no error";
     } catch (const platform::EFCreateError& e) {
-      EXPECT_EQ(e.Message(), "Cannot create file \"" + first + "\". No such file or directory");
+      EXPECT_EQ(e.Message(), "Cannot create file \"" + first + "\". " +
+                                 platform::SysErrorMessage(platform::testing::kFolderNotFound));
     }
     EXPECT_FALSE(DirectoryExists(installer.GameDir + "/gamedata"));
     SetReadOnly(Game(), false);

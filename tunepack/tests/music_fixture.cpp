@@ -1,23 +1,68 @@
 #include "tunepack/tests/music_fixture.h"
 
-#include <sys/stat.h>
-
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
-namespace tunepack::testing {
+#include "platform/file_io/path_delim.h"
 
-void WriteScript(const std::string& path, const std::string& body) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << "#!/bin/sh\n" << body;
-  out.close();
-  ::chmod(path.c_str(), 0755);
+namespace tunepack::testing {
+namespace {
+
+void Put32(std::string& s, uint32_t v) {
+  for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+}  // namespace
+
+std::string FakeWav(const std::string& content) {
+  std::string wav = "RIFF";
+  Put32(wav, static_cast<uint32_t>(36 + content.size()));
+  wav += "WAVEfmt ";
+  Put32(wav, 16);
+  wav += std::string("\1\0\1\0", 4);
+  Put32(wav, 44100);
+  Put32(wav, 88200);
+  wav += std::string("\2\0\x10\0", 4);
+  wav += "data";
+  Put32(wav, static_cast<uint32_t>(content.size()));
+  return wav + content;
+}
+
+std::string FakeOgg(const std::string& content) {
+  std::string ogg("OggS\0\6", 6);
+  ogg += std::string(20, '\0');
+  ogg += '\1';
+  ogg += static_cast<char>(content.size());
+  return ogg + content;
+}
+
+std::vector<Event> Events(const std::string& folder) {
+  std::istringstream in(platform::testing::ReadFile(folder + "events.log"));
+  std::vector<Event> events;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string what, program;
+    int n = 0;
+    words >> what >> program >> n;
+    events.push_back({what == "start", program, n});
+  }
+  return events;
+}
+
+int Find(const std::vector<Event>& events, bool start, const std::string& program, int n) {
+  for (size_t i = 0; i < events.size(); ++i) {
+    if (events[i].start == start && events[i].program == program && events[i].n == n) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
 }
 
 MusicTest::MusicTest() {
-  root_.MakeDir("prog dir");
-  folder_ = root_ / "prog dir/";
+  // A blank, Cyrillic letters and letters outside 1251 in its name.
+  root_.MakeDir(kProgramFolderName);
+  folder_ = root_ / kProgramFolderName + platform::kPathDelim;
   platform::SetProgramFolderForTesting(folder_);
   platform::Application().SetProcessMessages(nullptr);
   game_.MakeDir("game");
@@ -30,26 +75,19 @@ MusicTest::~MusicTest() {
 }
 
 void MusicTest::InstallFakePrograms() {
-  const std::string log = folder_ + "calls.log";
-  const std::string record = "{ printf '%s' \"$(basename \"$0\")\"; for a in \"$@\"; do printf ' <%s>' \"$a\"; "
-                             "done; echo; } >> '" + log + "'\n";
-  WriteScript(folder_ + "lame.exe", record +
-                                        "if grep -q BAD \"$3\"; then exit 1; fi\n"
-                                        "cat \"$3\" > \"$4\"\n");
-  WriteScript(folder_ + "oggenc2.exe", record +
-                                           "for last; do :; done\n"
-                                           "{ printf 'OGG:'; cat \"$last\"; } > \"${last%.wav}.ogg\"\n");
+  WriteFakeDecoder(folder_);
+  WriteFakeEncoder(folder_);
 }
 
 std::vector<std::string> MusicTest::Calls() const {
-  std::ifstream in(folder_ + "calls.log");
+  std::istringstream in(platform::testing::ReadFile(folder_ + "calls.log"));
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
 
 std::string MusicTest::Mp3(const std::string& name, const std::string& content) {
-  sources_.Write(name, content);
+  sources_.Write(name, FakeWav(content));
   return sources_ / name;
 }
 

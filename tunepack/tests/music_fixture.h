@@ -1,6 +1,6 @@
 #pragma once
-// Small stand-ins for the music window and a prepared program folder
-// (with a blank in its name) holding fake outside programs.
+// Small stand-ins for the music window, fake outside programs, and a
+// prepared program folder (with a blank in its name) holding them.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,12 +10,16 @@
 
 #include "platform/app/application.h"
 #include "platform/file_io/program_folder.h"
+#include "platform/file_io/path_delim.h"
+#include "platform/testing/error_codes.h"
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/temp_folder.h"
 #include "tunepack/music/music_installer.h"
 #include "tunepack/music/window_ports.h"
 
 namespace tunepack::testing {
+
+inline constexpr const char* kProgramFolderName = "prog dir Ж José 日本";
 
 // A gauge with the range 0..100 that records every value and text it shows.
 class FakeGauge : public StatusGauge {
@@ -48,14 +52,63 @@ class FakeFactions : public FactionBoxes {
   std::array<bool, 6> ticked{};
 };
 
+#ifndef _WIN32
 // Writes an executable shell script.
 void WriteScript(const std::string& path, const std::string& body);
+#endif
 
-// The program folder of the test with fake "lame.exe" and "oggenc2.exe"
-// that append their arguments to calls.log (one line per call, arguments
-// between < and >) and write their output files: the decoder copies the
-// MP3 into the ".wav", the encoder writes "OGG:" and the ".wav" content to
-// the ".ogg" next to it. An MP3 holding "BAD" makes the decoder fail.
+// The smallest whole files of the two kinds, holding content as their
+// sound: a mono WAV, and an Ogg stream of one page (content below 255
+// bytes).
+std::string FakeWav(const std::string& content);
+std::string FakeOgg(const std::string& content);
+
+// Fake "lame.exe" and "oggenc2.exe" in folder (with its trailing
+// separator): shell scripts on Linux, copies of one stand-in program on
+// Windows. Each appends its name and arguments to folder/calls.log (one
+// line per call, arguments between < and >) and "start <name> <n> <ns>" and
+// "end <name> <n> <ns>" to folder/events.log, n being the track number.
+// The decoder copies the MP3 stand-in (a FakeWav) into the ".wav" and fails
+// for one that holds "BAD"; the encoder writes the FakeOgg of the ".wav"'s
+// sound next to it (its input is its last argument). before runs after the
+// start is recorded, after (the encoder's) once its output is written; both
+// are made of the actions below.
+void WriteFakeDecoder(const std::string& folder, const std::string& before = "");
+void WriteFakeEncoder(const std::string& folder, const std::string& before = "",
+                      const std::string& after = "");
+
+// Actions for before and after. A file is named "mp3", "wav" or "ogg": the
+// program's input or output of that kind.
+std::string Finish(int code);  // records the end, exits with code
+std::string ForTrack(int n, const std::string& action);  // the action for track n only
+std::string WriteBytes(const std::string& file, const std::string& bytes);
+std::string AppendBytes(const std::string& file, const std::string& bytes);
+// to becomes the first count bytes of from.
+std::string Head(const std::string& from, const std::string& to, int count);
+// The file's write time, in local time, as touch -t takes it: "YYYYMMDDhhmm.ss".
+std::string SetDate(const std::string& file, const std::string& stamp);
+std::string RecordPid();  // adds the program's id to folder/pids
+// Waits until count programs of that name have started (5 s at most), so
+// that they are seen to run at the same time.
+std::string AwaitStarts(const std::string& program, int count);
+// The program (and a child of it) record their ids in folder/pids and wait
+// for 20 s; one that is not ended in that time leaves folder/survived.<n>.
+std::string Linger();
+// The processes named in folder/pids that still run (waits up to 2 s for
+// those just killed to go).
+std::vector<int> LiveProcesses(const std::string& folder);
+
+struct Event {
+  bool start;
+  std::string program;
+  int n;
+};
+// The lines of folder/events.log, in order.
+std::vector<Event> Events(const std::string& folder);
+// Position in events of the start or end of program for track n (-1: none).
+int Find(const std::vector<Event>& events, bool start, const std::string& program, int n);
+
+// The program folder of the test with the fake programs.
 class MusicTest : public ::testing::Test {
  protected:
   MusicTest();
@@ -65,9 +118,10 @@ class MusicTest : public ::testing::Test {
   std::string Game() const { return game_.Path() + "game"; }
   void InstallFakePrograms();
   std::vector<std::string> Calls() const;  // lines of calls.log
-  // Makes MP3 stand-ins named name in the source folder; returns their paths.
+  // Makes MP3 stand-ins (FakeWav of content) named name in the source
+  // folder; returns their paths.
   std::string Mp3(const std::string& name, const std::string& content = "mp3 data");
-  std::vector<std::string> Mp3s(int count);
+  std::vector<std::string> Mp3s(int count);  // "track <i>.mp3" holding "mp3 #<i>"
   std::string Music(const std::string& voice, const std::string& faction) const {
     return Game() + "/gamedata/sounds/characters_voice/" + voice + "/" + faction + "/music/";
   }
@@ -78,7 +132,7 @@ class MusicTest : public ::testing::Test {
   FakeGauge gauge;
   FakeTracks tracks;
   FakeFactions factions;
-  HiddenProgramRunner runner;
+  HiddenProgramRunner runner{4};
   MusicInstaller installer{gauge, tracks, factions, runner};
 };
 

@@ -84,16 +84,16 @@ TEST_F(Window, ADismissedPromptClosesTheWindow) {
   EXPECT_FALSE(form->Showing());
 }
 
-// Closing the window while an outside program runs: the run goes on to its
-// end, its later messages close by themselves, nothing is left running.
+// Closing the window while outside programs run: the run goes on to its
+// end, its later messages close by themselves, no program is left running.
 TEST_F(Window, ClosingDuringARunLetsTheRunFinish) {
-  testing::WriteScript(folder / "lame.exe", "sleep 0.2\ncp \"$3\" \"$4\"\n");
-  testing::WriteScript(folder / "oggenc2.exe", "for last; do :; done\ncp \"$last\" \"${last%.wav}.ogg\"\n");
-  folder.Write("a.mp3", "sound");
+  testing::WriteFakeDecoder(folder.Path(), "echo $$ >> \"$log/pids\"; sleep 0.2");
+  testing::WriteFakeEncoder(folder.Path(), "echo $$ >> \"$log/pids\"");
+  folder.Write("a.mp3", testing::FakeWav("sound"));
   QGuiApplication::setQuitOnLastWindowClosed(false);
   platform::Application().SetProcessMessages([] { QCoreApplication::processEvents(); });
   auto form = Open();
-  form->SetTrackPaths({folder / "a.mp3", folder / "a.mp3"});
+  form->SetTrackPaths({folder / "a.mp3", folder / "a.mp3", folder / "a.mp3"});
   form->CheckBox1.SetChecked(true);
   QTimer::singleShot(50, QtWidget(*form), [&] { QtWidget(*form)->close(); });
   Click(form->Button2);
@@ -101,10 +101,11 @@ TEST_F(Window, ClosingDuringARunLetsTheRunFinish) {
   EXPECT_FALSE(QtWidget(*form)->isVisible());
   EXPECT_TRUE(prompts.Messages().empty());  // "Конвертирование завершено!" closed by itself
   const std::string music = game / "game/gamedata/sounds/characters_voice/human_03/dolg/music/";
-  EXPECT_EQ(ReadFile(music + "guitar_2.ogg"), "sound");
-  EXPECT_FALSE(platform::FileExists(folder / "guitar_2.ogg"));
+  EXPECT_EQ(ReadFile(music + "guitar_3.ogg"), testing::FakeOgg("sound"));
+  EXPECT_FALSE(platform::FileExists(folder / "guitar_3.ogg"));
   EXPECT_EQ(form->progressbar1.Text(), texts::AtRest());
   EXPECT_FALSE(form->Installer().Running());
+  EXPECT_EQ(testing::LiveProcesses(folder.Path()), std::vector<int>{});
   QGuiApplication::setQuitOnLastWindowClosed(true);
 }
 

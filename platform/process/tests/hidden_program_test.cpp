@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <vector>
 
 #include "platform/app/application.h"
 #include "platform/file_io/file_access.h"
 #include "platform/file_io/program_folder.h"
 #include "platform/process/program_search.h"
+#include "platform/testing/live_processes.h"
 #include "platform/testing/temp_folder.h"
 
 namespace platform {
@@ -112,6 +115,63 @@ TEST_F(HiddenProgram, KeepsProcessingMessagesWhileItWaits) {
   Application().SetProcessMessages([&] { ++rounds; });
   EXPECT_TRUE(RunHiddenAndWait("slow.exe").started);
   EXPECT_GE(rounds, 2);
+}
+
+TEST_F(HiddenProgram, WaitsForWhicheverOfSeveralEndsFirst) {
+  // gate.exe waits for the file its argument names, then ends with code 4.
+  FILE* f = std::fopen((search / "gate.exe").c_str(), "w");
+  std::fputs("#!/bin/sh\ni=0\nwhile [ ! -e \"$1\" ] && [ $i -lt 500 ]; do sleep 0.01; i=$((i+1)); done\nexit 4\n", f);
+  std::fclose(f);
+  ::chmod((search / "gate.exe").c_str(), 0755);
+  platform::HiddenProgram first, second;
+  ASSERT_TRUE(first.Start("gate.exe \"" + (record / "one") + "\""));
+  ASSERT_TRUE(second.Start("gate.exe \"" + (record / "two") + "\""));
+  EXPECT_FALSE(second.Start("gate.exe"));  // one program per handle
+  int rounds = 0;
+  Application().SetProcessMessages([&] {
+    if (++rounds == 3) std::fclose(std::fopen((record / "two").c_str(), "w"));
+  });
+  platform::HiddenProgram* const both[] = {&first, &second};
+  EXPECT_TRUE(WaitForAnyEnd(both));
+  EXPECT_TRUE(first.Running());
+  EXPECT_FALSE(second.Running());
+  EXPECT_EQ(second.ExitCode(), 4);
+  EXPECT_FALSE(first.HasEnded());
+
+  first.Kill();
+  EXPECT_FALSE(first.Running());
+  EXPECT_EQ(first.ExitCode(), 128 + 9);
+  EXPECT_FALSE(WaitForAnyEnd(both));  // none runs: no wait
+}
+
+TEST_F(HiddenProgram, AKillOrTheHandleGoingEndsTheProgramAndWhatItStarted) {
+  FILE* f = std::fopen((search / "tree.exe").c_str(), "w");
+  std::fprintf(f, "#!/bin/sh\necho $$ >> '%s'\nsleep 30 &\necho $! >> '%s'\nwait\n", (record / "pids").c_str(),
+               (record / "pids").c_str());
+  std::fclose(f);
+  ::chmod((search / "tree.exe").c_str(), 0755);
+  auto wait_for_two_pids = [&] {  // the program's and its child's (5 s at most)
+    for (int i = 0; i < 500; ++i) {
+      std::ifstream in(record / "pids");
+      int a = 0, b = 0;
+      if (in >> a >> b) return;
+      ::usleep(10 * 1000);
+    }
+  };
+  {
+    platform::HiddenProgram killed;
+    ASSERT_TRUE(killed.Start("tree.exe"));
+    wait_for_two_pids();
+    killed.Kill();
+    EXPECT_EQ(testing::LiveProcesses(record / "pids"), std::vector<int>{});
+  }
+  std::remove((record / "pids").c_str());
+  {
+    platform::HiddenProgram dropped;
+    ASSERT_TRUE(dropped.Start("tree.exe"));
+    wait_for_two_pids();
+  }
+  EXPECT_EQ(testing::LiveProcesses(record / "pids"), std::vector<int>{});
 }
 
 }  // namespace

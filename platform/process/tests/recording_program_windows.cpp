@@ -1,0 +1,89 @@
+// A small Windows program for the launch tests. It writes, in UTF-8, to the
+// file that the environment variable RECORD_TO names: its command line as
+// it got it, its own path, its current folder, how its window was to be
+// shown, and its arguments one per line. SLEEP_MS makes it wait first;
+// CHILD_PIDS makes it start a copy of itself that waits 20 s, both writing
+// their process ids to that file, then wait for the copy; EXIT_CODE is its
+// exit code.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::wstring Env(const wchar_t* name) {
+  wchar_t buffer[4096];
+  const DWORD n = ::GetEnvironmentVariableW(name, buffer, 4096);
+  return n > 0 && n < 4096 ? std::wstring(buffer, n) : std::wstring();
+}
+
+std::string Utf8(const std::wstring& text) {
+  if (text.empty()) return std::string();
+  const int n = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                      nullptr, nullptr);
+  std::string out(static_cast<size_t>(n), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr,
+                        nullptr);
+  return out;
+}
+
+void Append(const std::wstring& file, const std::string& text) {
+  FILE* f = ::_wfopen(file.c_str(), L"ab");
+  if (f == nullptr) return;
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fclose(f);
+}
+
+std::wstring OwnPath() {
+  wchar_t buffer[MAX_PATH * 4];
+  const DWORD n = ::GetModuleFileNameW(nullptr, buffer, MAX_PATH * 4);
+  return std::wstring(buffer, n);
+}
+
+}  // namespace
+
+int main() {
+  const std::wstring line = ::GetCommandLineW();
+  int argc = 0;
+  wchar_t** argv = ::CommandLineToArgvW(line.c_str(), &argc);
+  if (argc >= 2 && std::wstring(argv[1]) == L"--lingering-child") {
+    ::Sleep(20000);
+    return 0;
+  }
+  const std::wstring sleep = Env(L"SLEEP_MS");
+  if (!sleep.empty()) ::Sleep(static_cast<DWORD>(std::wcstoul(sleep.c_str(), nullptr, 10)));
+
+  const std::wstring pids = Env(L"CHILD_PIDS");
+  if (!pids.empty()) {
+    Append(pids, std::to_string(::GetCurrentProcessId()) + "\n");
+    std::wstring child = L"\"" + OwnPath() + L"\" --lingering-child";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (::CreateProcessW(nullptr, child.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                         &startup, &info)) {
+      Append(pids, std::to_string(info.dwProcessId) + "\n");
+      ::WaitForSingleObject(info.hProcess, INFINITE);
+    }
+    return 0;
+  }
+
+  const std::wstring record = Env(L"RECORD_TO");
+  if (!record.empty()) {
+    wchar_t cwd[MAX_PATH * 4];
+    const DWORD n = ::GetCurrentDirectoryW(MAX_PATH * 4, cwd);
+    STARTUPINFOW startup{};
+    ::GetStartupInfoW(&startup);
+    std::string text = "line: " + Utf8(line) + "\nexe: " + Utf8(OwnPath()) + "\ncwd: " +
+                       Utf8(std::wstring(cwd, n)) + "\nshow: " +
+                       std::to_string(startup.dwFlags & STARTF_USESHOWWINDOW) + " " +
+                       std::to_string(startup.wShowWindow) + "\n";
+    for (int i = 1; i < argc; ++i) text += "arg: " + Utf8(argv[i]) + "\n";
+    Append(record, text);
+  }
+  const std::wstring code = Env(L"EXIT_CODE");
+  return code.empty() ? 0 : static_cast<int>(std::wcstoul(code.c_str(), nullptr, 10));
+}

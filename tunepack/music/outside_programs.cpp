@@ -1,0 +1,41 @@
+#include "tunepack/music/outside_programs.h"
+
+#include "platform/process/processors.h"
+
+namespace tunepack {
+
+HiddenProgramRunner::HiddenProgramRunner(int slots)
+    : slots_(slots > 0 ? slots : platform::ProcessorCount()) {}
+
+HiddenProgramRunner::~HiddenProgramRunner() { KillAll(); }
+
+int HiddenProgramRunner::Start(const std::string& command_line) {
+  auto program = std::make_unique<platform::HiddenProgram>();
+  if (!program->Start(command_line)) return -1;
+  const int id = next_id_++;
+  running_.emplace(id, std::move(program));
+  return id;
+}
+
+std::vector<ProgramRunner::Ended> HiddenProgramRunner::WaitForEnds() {
+  std::vector<platform::HiddenProgram*> list;
+  for (auto& [id, program] : running_) list.push_back(program.get());
+  std::vector<Ended> ended;
+  if (!platform::WaitForAnyEnd(list)) return ended;
+  for (auto it = running_.begin(); it != running_.end();) {
+    if (it->second->Running()) {
+      ++it;
+      continue;
+    }
+    ended.push_back({it->first, it->second->ExitCode()});
+    it = running_.erase(it);
+  }
+  return ended;
+}
+
+void HiddenProgramRunner::KillAll() {
+  for (auto& [id, program] : running_) program->Kill();
+  running_.clear();
+}
+
+}  // namespace tunepack
