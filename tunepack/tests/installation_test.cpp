@@ -206,8 +206,8 @@ TEST_F(CreateMusic, AGameFolderThatIsReadOnlyOrGoneGivesTheCreateError) {
     factions.ticked[kDolg] = true;
     installer.GameDir = vanished ? Game() + "/gone" : Game();
     if (!vanished) SetReadOnly(Game(), true);
-    const std::string first = installer.GameDir +
-                              "/gamedata/sounds/characters_voice/human_01/dolg/music/guitar_1.ogg";
+    const std::string first =
+        installer.GameDir + Native("/gamedata/sounds/characters_voice/human_01/dolg/music/guitar_1.ogg");
     try {
       installer.CreateMusic();
       ADD_FAILURE() << "no error";
@@ -215,7 +215,7 @@ TEST_F(CreateMusic, AGameFolderThatIsReadOnlyOrGoneGivesTheCreateError) {
       EXPECT_EQ(e.Message(), "Cannot create file \"" + first + "\". " +
                                  platform::SysErrorMessage(platform::testing::kFolderNotFound));
     }
-    EXPECT_FALSE(DirectoryExists(installer.GameDir + "/gamedata"));
+    EXPECT_FALSE(DirectoryExists(installer.GameDir + Native("/gamedata")));
     SetReadOnly(Game(), false);
   }
 }

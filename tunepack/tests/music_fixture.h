@@ -122,8 +122,15 @@ class MusicTest : public ::testing::Test {
   // folder; returns their paths.
   std::string Mp3(const std::string& name, const std::string& content = "mp3 data");
   std::vector<std::string> Mp3s(int count);  // "track <i>.mp3" holding "mp3 #<i>"
+  // A music folder as the installer names it, with the system's separator.
   std::string Music(const std::string& voice, const std::string& faction) const {
-    return Game() + "/gamedata/sounds/characters_voice/" + voice + "/" + faction + "/music/";
+    return Game() + Native("/gamedata/sounds/characters_voice/" + voice + "/" + faction + "/music/");
+  }
+  // A relative path written with "/" in the system's separator.
+  static std::string Native(std::string path) {
+    for (char& c : path)
+      if (c == '/') c = platform::kPathDelim;
+    return path;
   }
 
   platform::testing::TempFolder root_, game_, sources_;
