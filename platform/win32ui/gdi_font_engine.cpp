@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/win32ui/gdi_fonts.h"
+#include "platform/win32ui/win32_native.h"
 #include "platform/win32ui/win32_text.h"
 
 // windows.h after our headers: its macros (RGB, DEFAULT_CHARSET, ...) would
@@ -70,13 +71,8 @@ TGlyphMask TGdiFontEngine::Render(const TFont& font, std::string_view text) cons
   TGlyphMask mask;
   if (wide.empty() || height <= 0) return mask;
 
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = image_width;
-  info.bmiHeader.biHeight = -height;  // top-down rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info;
+  FillTopDownInfo(&info, image_width, height);
   void* bits = nullptr;
   const HBITMAP image = ::CreateDIBSection(dc.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (!image || !bits) return mask;

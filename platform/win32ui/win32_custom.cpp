@@ -20,17 +20,7 @@ constexpr const wchar_t* kCustomClass = L"platform.TCustomControl";
 LRESULT CALLBACK CustomProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 HWND CreateCustomWindow(const TControl& control) {
-  static const bool registered = [] {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = CustomProc;
-    wc.hInstance = static_cast<HINSTANCE>(ModuleInstance());
-    wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = nullptr;  // opaque: nothing is erased first
-    wc.lpszClassName = kCustomClass;
-    return ::RegisterClassExW(&wc) != 0;
-  }();
-  (void)registered;
+  RegisterWindowClass(kCustomClass, reinterpret_cast<void*>(CustomProc));  // opaque: nothing is erased first
   return CreateChild(kCustomClass, 0, 0, control);
 }
 
@@ -94,13 +84,8 @@ class CustomNative : public Win32Native {
         const TColor c = source[i];
         rows_[i] = ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
       }
-      BITMAPINFO info{};
-      info.bmiHeader.biSize = sizeof(info.bmiHeader);
-      info.bmiHeader.biWidth = width;
-      info.bmiHeader.biHeight = -height;  // top-down rows
-      info.bmiHeader.biPlanes = 1;
-      info.bmiHeader.biBitCount = 32;
-      info.bmiHeader.biCompression = BI_RGB;
+      BITMAPINFO info;
+      FillTopDownInfo(&info, width, height);
       ::SetDIBitsToDevice(dc, 0, 0, width, height, 0, 0, 0, height, rows_.data(), &info, DIB_RGB_COLORS);
     }
     // Never painted yet (the first paint failed): the rest in the background colour.

@@ -226,15 +226,7 @@ struct FaceMessages {
     return ::DefWindowProcW(window, message, wparam, lparam);
   }
   static HWND Make(Win32Face* face) {
-    static const bool registered = [] {
-      WNDCLASSEXW wc{};
-      wc.cbSize = sizeof(wc);
-      wc.lpfnWndProc = Proc;
-      wc.hInstance = static_cast<HINSTANCE>(ModuleInstance());
-      wc.lpszClassName = L"platform.FaceMessages";
-      return ::RegisterClassExW(&wc) != 0;
-    }();
-    (void)registered;
+    RegisterWindowClass(L"platform.FaceMessages", reinterpret_cast<void*>(Proc));
     HWND window = ::CreateWindowExW(0, L"platform.FaceMessages", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                     static_cast<HINSTANCE>(ModuleInstance()), nullptr);
     ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(face));

@@ -27,19 +27,7 @@ constexpr DWORD kFormExStyle = WS_EX_CONTROLPARENT;
 
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
-void RegisterFormClass() {
-  static const bool registered = [] {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = FormProc;
-    wc.hInstance = static_cast<HINSTANCE>(ModuleInstance());
-    wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    wc.hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
-    wc.lpszClassName = kFormClass;
-    return ::RegisterClassExW(&wc) != 0;
-  }();
-  (void)registered;
-}
+void RegisterFormClass() { RegisterWindowClass(kFormClass, reinterpret_cast<void*>(FormProc)); }
 
 class FormNative : public Win32Native {
  public:

@@ -50,6 +50,30 @@ TTTOOLINFOW HintTool(HWND window, wchar_t* text) {
 
 void* ModuleInstance() { return ::GetModuleHandleW(nullptr); }
 
+void RegisterWindowClass(const wchar_t* name, void* proc) {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof(wc);
+  if (::GetClassInfoExW(static_cast<HINSTANCE>(ModuleInstance()), name, &wc)) return;
+  wc.cbSize = sizeof(wc);
+  wc.lpfnWndProc = reinterpret_cast<WNDPROC>(proc);
+  wc.hInstance = static_cast<HINSTANCE>(ModuleInstance());
+  wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  wc.hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
+  wc.lpszClassName = name;
+  ::RegisterClassExW(&wc);
+}
+
+void FillTopDownInfo(void* bitmap_info, int width, int height) {
+  BITMAPINFO& info = *static_cast<BITMAPINFO*>(bitmap_info);
+  info = BITMAPINFO{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+}
+
 Win32Native::Win32Native(TControl& control, Hwnd window) : control_(control), window_(window) {
   ::SetPropW(window_, kNativeProperty, this);
 }

@@ -86,7 +86,12 @@ std::unique_ptr<NativeControl> MakeCustomNative(TControl& control);
 // Self-painted controls: true when the native control is one and framed.
 bool IsFramedCustom(const Win32Native& native);
 
-// The face's module instance and the program's one tool-tip window.
+// The face's module instance.
 void* ModuleInstance();
+// Registers one of our window classes (no background brush: its windows
+// paint all of themselves) the first time; proc is its WNDPROC.
+void RegisterWindowClass(const wchar_t* name, void* proc);
+// Fills a BITMAPINFO for a 32-bit picture stored from the top row down.
+void FillTopDownInfo(void* bitmap_info, int width, int height);
 
 }  // namespace platform
