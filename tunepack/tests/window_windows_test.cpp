@@ -3,6 +3,9 @@
 // list's selection, and the gauge's picture with its sunken frame.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/win32ui/win32_face.h"
 #include "tunepack/music/music_texts.h"
 #include "tunepack/tests/form_fixture.h"
@@ -117,6 +120,36 @@ TEST_F(MusicWindowOnWin32, TheGaugeShowsItsPictureInASunkenFrame) {
   const Printed window(Window(*form));  // the gauge lies at 8, 292
   EXPECT_EQ(window.At(7, 291), ::GetSysColor(COLOR_BTNSHADOW));
   EXPECT_EQ(window.At(633, 309), ::GetSysColor(COLOR_BTNHIGHLIGHT));
+}
+
+// The version information of tunepack.exe as the system reads it.
+TEST(TunepackExe, CarriesItsVersionInRussianWithCodePage1251) {
+  std::wstring exe = L"Z:" TUNEPACK_EXE;
+  for (wchar_t& c : exe)
+    if (c == L'/') c = L'\\';
+  DWORD ignored = 0;
+  const DWORD size = ::GetFileVersionInfoSizeW(exe.c_str(), &ignored);
+  ASSERT_GT(size, 0u);
+  std::vector<char> info(size);
+  ASSERT_TRUE(::GetFileVersionInfoW(exe.c_str(), 0, size, info.data()));
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(::VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+  EXPECT_EQ(fixed->dwFileVersionMS, 0x00010001u);  // 1.1
+  EXPECT_EQ(fixed->dwFileVersionLS, 0x00020002u);  // .2.2
+  EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
+  EXPECT_EQ(fixed->dwProductVersionLS, 0x00000000u);
+  WORD* translation = nullptr;
+  ASSERT_TRUE(::VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation),
+                               &length));
+  EXPECT_EQ(translation[0], 0x0419);
+  EXPECT_EQ(translation[1], 1251);
+  for (const wchar_t* name : {L"ProductName", L"FileDescription"}) {
+    wchar_t* value = nullptr;
+    const std::wstring key = std::wstring(L"\\StringFileInfo\\041904E3\\") + name;
+    ASSERT_TRUE(::VerQueryValueW(info.data(), key.c_str(), reinterpret_cast<void**>(&value), &length)) << name;
+    EXPECT_STREQ(value, L"Tunepack");
+  }
 }
 
 }  // namespace
