@@ -278,6 +278,29 @@ TEST_F(Win32FaceTest, APaintErrorIsShownOnceMessagesAreHandled) {
   EXPECT_EQ(prompts.Errors()[0], "Cannot paint.");
 }
 
+TEST(Win32Face, TheFirstShowEventRunsBeforeTheWindowIsSeen) {
+  Win32Face face;
+  TestForm form;
+  form.plain.SetText("before");  // set before the window exists
+  bool seen_while_showing = true;
+  int shows = 0;
+  form.OnShow = [&] {
+    ++shows;
+    seen_while_showing = ::IsWindowVisible(Window(form)) != FALSE;
+    form.memo.SetText("from the show event");
+  };
+  form.Show();
+  EXPECT_EQ(shows, 1);
+  EXPECT_FALSE(seen_while_showing);
+  EXPECT_TRUE(::IsWindowVisible(Window(form)));
+  EXPECT_EQ(WindowText(Window(form.plain)), L"before");
+  EXPECT_EQ(form.memo.Text(), "from the show event");
+  EXPECT_TRUE(form.digits.Focused());  // the first control of the tab chain
+  form.SetVisible(false);
+  form.Show();
+  EXPECT_EQ(shows, 1);  // only the first time
+}
+
 TEST_F(Win32FaceTest, CloseIsDoneWhenMessagesAreNextHandled) {
   bool closed = false;
   form->OnClose = [&] { closed = true; };

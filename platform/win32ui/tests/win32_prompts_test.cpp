@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/testing/temp_folder.h"
@@ -13,6 +14,7 @@
 // windows.h after our headers: its macros (RGB, DEFAULT_CHARSET, ...) would
 // otherwise replace names in them.
 #include <windows.h>
+#include <shlobj.h>
 
 namespace platform {
 namespace {
@@ -170,6 +172,31 @@ TEST(Win32Prompts, SaveDialogAddsTheDefaultExtension) {
   request.initial_dir = folder.Path();
   EXPECT_EQ(Win32Prompts().ChooseFiles(request),
             std::vector<std::string>{folder / "\xD0\xBA\xD0\xB2\xD0\xB5\xD1\x81\xD1\x82.qti"});
+}
+
+// The folder is chosen with the picker's own selection message (Wine's
+// picker does not take a path typed into its edit box).
+TEST(Win32Prompts, FolderPickerShowsTheTitleAndGivesTheChosenFolder) {
+  testing::TempFolder folder;
+  folder.MakeDir("game");
+  std::wstring title;
+  DialogAnswer answer([&](HWND dialog) {
+    title = Text(::GetDlgItem(dialog, 0x3742));  // the title above the tree
+    const std::wstring game = std::wstring(folder.Path().begin(), folder.Path().end()) + L"game";
+    ::SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(game.c_str()));
+    ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+  });
+  const std::optional<std::string> chosen = Win32Prompts().ChooseFolder("\xD3\xEA\xE0\xE6\xE8\xF2\xE5");  // "Укажите"
+  ASSERT_TRUE(answer.answered);
+  EXPECT_EQ(title, L"Укажите");
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(*chosen, folder / "game");
+}
+
+TEST(Win32Prompts, ADismissedFolderPickerGivesNothing) {
+  DialogAnswer answer([](HWND dialog) { ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); });
+  EXPECT_FALSE(Win32Prompts().ChooseFolder("x").has_value());
+  EXPECT_TRUE(answer.answered);
 }
 
 }  // namespace
