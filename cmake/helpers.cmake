@@ -2,11 +2,25 @@
 # Builds one GoogleTest executable and registers its cases with CTest.
 # QT: the test needs a QApplication; it runs on the headless "offscreen" platform.
 # Does nothing when BUILD_TESTING is off.
+# On Windows a QT test is left out (there is no Qt there), and each test
+# program is one CTest test run under Wine: starting Wine once per program
+# keeps the suite fast, and the program's own output names each failed case.
 function(add_unit_tests name)
   if(NOT BUILD_TESTING)
     return()
   endif()
   cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
+  if(WIN32)
+    if(T_QT)
+      return()
+    endif()
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+    add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+    wine_test(${name})
+    return()
+  endif()
   add_executable(${name} ${T_SOURCES})
   if(T_QT)
     target_link_libraries(${name} PRIVATE ${T_LIBS} platform_qt_test_main GTest::gtest)

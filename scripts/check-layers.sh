@@ -6,7 +6,8 @@
 #   - Qt is included only by the Qt face (platform/qtui, which also shows
 #     the gauge) and the tests and benchmark that drive Qt widgets; every
 #     logic folder, the forms, the gauge, the start-ups and the rest of the
-#     platform are plain C++.
+#     platform are plain C++;
+#   - windows.h is included only by the Windows implementation files.
 set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root" || exit 2
@@ -39,6 +40,12 @@ broken "taskgen includes nothing of tunepack" "$(includes 'tunepack/' "${taskgen
 broken "tunepack includes nothing of taskgen" "$(includes 'taskgen/' "${tunepack_files[@]}")"
 broken "Qt only in the Qt face and the tests that drive its widgets" \
   "$(includes 'Q[A-Za-z]+(>|\.h)|Qt[A-Za-z]+/' "${plain_files[@]}")"
+
+# windows.h defines macros (DeleteFile, CreateDirectory, RGB, TextOut, ...)
+# that collide with our names: only the Windows implementation files see it.
+mapfile -t not_windows_files < <(sources platform taskgen tunepack | grep -vE '_windows\.cpp$')
+broken "windows.h only in the *_windows.cpp files" \
+  "$(includes '(windows|winbase|winuser|wingdi|shlobj|commdlg)\.h' "${not_windows_files[@]}")"
 
 [ $failed = 0 ] && echo "Layers hold: ${#plain_files[@]} plain C++ files, no rule broken."
 exit $failed

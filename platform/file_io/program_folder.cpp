@@ -1,12 +1,8 @@
 #include "platform/file_io/program_folder.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <vector>
 
-#include "platform/file_io/file_access.h"
+#include "platform/file_io/program_path.h"
 #include "platform/file_io/sys_error.h"
 #include "platform/text/cp1251.h"
 
@@ -22,18 +18,13 @@ Overrides& Override() {
   return overrides;
 }
 
-// The program folder into folder; 0, or the errno value of the failure.
+// The program folder into folder; 0, or the system's error code.
 int ReadProgramFolder(std::string& folder) {
   if (!Override().folder.empty()) {
     folder = Override().folder;
     return 0;
   }
-  const std::string link = Override().link.empty() ? "/proc/self/exe" : Override().link;
-  std::vector<char> buffer(4096);
-  const ssize_t n = ::readlink(link.c_str(), buffer.data(), buffer.size() - 1);
-  if (n < 0) return errno;
-  folder = ExtractFilePath(std::string(buffer.data(), static_cast<size_t>(n)));
-  return folder.empty() ? ENOENT : 0;
+  return SystemProgramFolder(Override().link, folder);
 }
 
 std::string CannotFindText(int error) {

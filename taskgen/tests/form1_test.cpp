@@ -6,6 +6,7 @@
 
 #include "platform/app/application.h"
 #include "platform/file_io/file_access.h"
+#include "platform/file_io/path_delim.h"
 #include "platform/file_io/program_folder.h"
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/temp_folder.h"
@@ -159,7 +160,7 @@ TEST_F(QuestForm, ReadOnlyOutputFileIsReportedWithItsPath) {
   form->Button4.Click();
   EXPECT_EQ(prompts.Messages(),
             std::vector<std::string>{W("Ошибка открытия/создания файла") + folder.Path() +
-                                     "work/m_esc_q1_task.xml"});
+                                     "work" + platform::kPathDelim + "m_esc_q1_task.xml"});
   EXPECT_EQ(ReadFile(folder / "work/m_esc_q1_task.xml"), "kept");
 }
 

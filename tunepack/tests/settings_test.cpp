@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "platform/errors/errors.h"
+#include "platform/file_io/sys_error.h"
+#include "platform/testing/error_codes.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/text/cp1251.h"
 
@@ -103,12 +105,16 @@ TEST(Settings, AFileThatCannotBeReadRaisesTheOpenError) {
     LoadSettings(settings, dir / "settings.ini");
     ADD_FAILURE();
   } catch (const platform::EFOpenError& e) {
-    EXPECT_EQ(e.Message(), "Cannot open file \"" + (dir / "settings.ini") + "\". Is a directory");
+    EXPECT_EQ(e.Message(), "Cannot open file \"" + (dir / "settings.ini") + "\". " +
+                               platform::SysErrorMessage(platform::testing::kIsAFolder));
   }
 }
 
 TEST(Settings, AFileThatCannotBeWrittenRaisesTheCreateErrorAndStaysAsItWas) {
   for (bool folder_locked : {false, true}) {
+#ifdef _WIN32
+    if (folder_locked) continue;  // Windows writes into a folder with the read-only attribute
+#endif
     TempFolder dir;
     dir.Write("settings.ini", "other=1\n");
     SetReadOnly(folder_locked ? dir.Path() : dir / "settings.ini", true);
@@ -116,7 +122,8 @@ TEST(Settings, AFileThatCannotBeWrittenRaisesTheCreateErrorAndStaysAsItWas) {
       RunStart(dir / "settings.ini", "/g");
       ADD_FAILURE();
     } catch (const platform::EFCreateError& e) {
-      EXPECT_EQ(e.Message(), "Cannot create file \"" + (dir / "settings.ini") + "\". Permission denied");
+      EXPECT_EQ(e.Message(), "Cannot create file \"" + (dir / "settings.ini") + "\". " +
+                                 platform::SysErrorMessage(platform::testing::kAccessDenied));
     }
     EXPECT_EQ(ReadFile(dir / "settings.ini"), "other=1\n");
   }

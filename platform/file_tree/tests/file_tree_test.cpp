@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
-#include <fcntl.h>
+#ifndef _WIN32
 #include <sys/stat.h>
-
 #include <unistd.h>
+#endif
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,10 +17,12 @@
 
 #include "platform/errors/errors.h"
 #include "platform/file_io/file_access.h"
+#include "platform/file_io/sys_error.h"
 #include "platform/file_tree/copy_file_with_date.h"
 #include "platform/file_tree/dos_time.h"
 #include "platform/file_tree/file_ops.h"
 #include "platform/testing/small_disk.h"
+#include "platform/testing/error_codes.h"
 #include "platform/testing/temp_folder.h"
 
 namespace platform {
@@ -41,15 +44,19 @@ std::time_t LocalTime(int year, int mon, int day, int h, int m, int s) {
   return std::mktime(&tm);
 }
 
+// The last-write date of a file, in whole seconds (the test paths are ASCII).
 void SetMtime(const std::string& path, std::time_t t) {
-  struct timespec times[2] = {{t, 0}, {t, 0}};
-  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  namespace fs = std::filesystem;
+  const auto when = fs::file_time_type::clock::from_sys(std::chrono::system_clock::from_time_t(t));
+  std::error_code ec;
+  fs::last_write_time(path, when, ec);
+  ASSERT_FALSE(ec) << ec.message();
 }
 
 std::time_t Mtime(const std::string& path) {
-  struct stat st {};
-  ::stat(path.c_str(), &st);
-  return st.st_mtim.tv_sec;
+  namespace fs = std::filesystem;
+  const auto when = fs::file_time_type::clock::to_sys(fs::last_write_time(path));
+  return std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(when));
 }
 
 TEST(DosTime, RoundsOddSecondsDownAndKeepsItsYears) {
@@ -67,6 +74,8 @@ TEST(DosTime, RoundsOddSecondsDownAndKeepsItsYears) {
   for (const auto& c : cases) EXPECT_EQ(RoundToDosTime(c.in), c.out) << c.in;
 }
 
+#ifndef _WIN32
+// (The C runtime of Windows knows only the US rules for a TZ variable.)
 // The hour that a change back from summer time repeats: both of its
 // instants keep their own offset, so the date moves by the rounding only.
 TEST(DosTime, KeepsTheOffsetOfTheRepeatedHour) {
@@ -85,6 +94,7 @@ TEST(DosTime, KeepsTheOffsetOfTheRepeatedHour) {
   }
   ::tzset();
 }
+#endif
 
 TEST(FileOps, DeleteFileRemovesOnlyWritableFiles) {
   TempFolder dir;
@@ -98,11 +108,13 @@ TEST(FileOps, DeleteFileRemovesOnlyWritableFiles) {
   EXPECT_FALSE(DeleteFile(dir / "ro"));
   EXPECT_TRUE(FileExists(dir / "ro"));
 
+#ifndef _WIN32  // a read-only folder keeps its files only where write bits rule
   dir.MakeDir("locked");
   dir.Write("locked/f", "x");
   SetReadOnly(dir / "locked", true);
   EXPECT_FALSE(DeleteFile(dir / "locked/f"));
   EXPECT_TRUE(FileExists(dir / "locked/f"));
+#endif
 
   dir.MakeDir("sub");
   EXPECT_FALSE(DeleteFile(dir / "sub"));
@@ -116,9 +128,11 @@ TEST(FileOps, CreateDirectoryMakesExactlyOneLevel) {
   EXPECT_FALSE(CreateDirectory(dir / "one"));          // exists
   EXPECT_FALSE(CreateDirectory(dir / "no/such/deep"));  // parent missing
   EXPECT_FALSE(DirectoryExists(dir / "no"));
+#ifndef _WIN32  // Windows makes folders in a folder with the read-only attribute
   SetReadOnly(dir / "one", true);
   EXPECT_FALSE(CreateDirectory(dir / "one/two"));
   EXPECT_FALSE(DirectoryExists(dir / "one/two"));
+#endif
 }
 
 TEST(CopyFileWithDate, CopiesBytesAndTheRoundedDate) {
@@ -163,13 +177,13 @@ TEST(CopyFileWithDate, ErrorsCarryThePlatformTexts) {
   SetReadOnly(dir / "ro", true);
 
   EXPECT_EQ(MessageOf<EFOpenError>([&] { CopyFileWithDate(dir / "missing", dir / "d"); }),
-            "Cannot open file \"" + (dir / "missing") + "\". No such file or directory");
+            "Cannot open file \"" + (dir / "missing") + "\". " + SysErrorMessage(testing::kFileNotFound));
   EXPECT_FALSE(FileExists(dir / "d"));
   EXPECT_EQ(MessageOf<EFCreateError>([&] { CopyFileWithDate(dir / "src", dir / "ro"); }),
-            "Cannot create file \"" + (dir / "ro") + "\". Permission denied");
+            "Cannot create file \"" + (dir / "ro") + "\". " + SysErrorMessage(testing::kAccessDenied));
   EXPECT_EQ(ReadFile(dir / "ro"), "old");
   EXPECT_EQ(MessageOf<EFCreateError>([&] { CopyFileWithDate(dir / "src", dir / "gone/d"); }),
-            "Cannot create file \"" + (dir / "gone/d") + "\". No such file or directory");
+            "Cannot create file \"" + (dir / "gone/d") + "\". " + SysErrorMessage(testing::kFolderNotFound));
 }
 
 // A copy that cannot be written whole leaves the destination as it was:
@@ -191,11 +205,13 @@ TEST(CopyFileWithDate, AFullDiskLeavesTheDestinationAsItWas) {
             "Stream write error");
   EXPECT_FALSE(FileExists(disk / "guitar_2.ogg"));
   std::vector<std::string> left;
-  for (const auto& e : std::filesystem::directory_iterator(disk.Path())) left.push_back(e.path().filename());
+  for (const auto& e : std::filesystem::directory_iterator(disk.Path())) left.push_back(e.path().filename().string());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{".filler", "guitar_1.ogg"}));
 }
 
+#ifndef _WIN32
+// Symbolic links and pipes, as POSIX systems have them.
 TEST(CopyFileWithDate, ALinkAsDestinationStaysAndTheFileItNamesGetsTheCopy) {
   TempFolder dir;
   dir.MakeDir("music");
@@ -221,6 +237,7 @@ TEST(CopyFileWithDate, ADeviceOrPipeAsDestinationIsNotReplaced) {
   ASSERT_EQ(::lstat((dir / "pipe").c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
+#endif
 
 }  // namespace
 }  // namespace platform

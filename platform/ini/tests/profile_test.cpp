@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <functional>
@@ -126,6 +128,9 @@ TEST(WriteProfileString, EditsAnExistingFileInPlace) {
   }
 }
 
+#ifndef _WIN32
+// A file that may be written but not read exists on POSIX systems only.
+
 // Runs fn with the rights of an ordinary user: as root, with the effective
 // user "nobody", so that a file without read permission cannot be read.
 void AsOrdinaryUser(const std::function<void()>& fn) {
@@ -150,6 +155,7 @@ TEST(WriteProfileString, AnExistingFileThatCannotBeReadIsLeftAlone) {
   ::chmod(file.c_str(), 0600);
   EXPECT_EQ(ReadFile(file), "[Qtm]\r\nkeep=this\r\n");
 }
+#endif
 
 TEST(TIniFile, AReadOnlyFileOrFolderRaisesUnableToWriteAndKeepsTheFile) {
   TempFolder dir;
@@ -163,8 +169,12 @@ TEST(TIniFile, AReadOnlyFileOrFolderRaisesUnableToWriteAndKeepsTheFile) {
     EXPECT_EQ(e.Message(), "Unable to write to " + (dir / "q.qti"));
   }
   SetReadOnly(dir / "q.qti", false);
+#ifndef _WIN32
+  // Windows keeps no file from being made in a folder with the read-only
+  // attribute; elsewhere a folder without write bits is read-only.
   SetReadOnly(dir.Path(), true);
   EXPECT_THROW(ini.WriteString("Qtm", "a", "2"), EIniFileException);
+#endif
   EXPECT_EQ(ReadFile(dir / "q.qti"), "[Qtm]\r\na=1\r\n");
 }
 
