@@ -174,10 +174,15 @@ TEST_F(Conversion, AFailedTrackStopsTheRunAndDeletesItsFiles) {
 // ended at once (and what they started), no later track starts, and no
 // temporary file of the run is left.
 TEST_F(Conversion, AFailureAmongSeveralRunningTracksEndsThemAll) {
-  WriteFakeDecoder(Folder(), AwaitStarts("lame.exe", 4) +
-                                 "[ \"$n\" = 3 ] && finish 1\n"
-                                 "printf 'RIFF part' > \"$wav\"\n" +
-                                 Linger());
+  // Track 3 fails once the other three (and a child of each) run.
+  WriteFakeDecoder(Folder(),
+                   "if [ \"$n\" = 3 ]; then\n"
+                   "  i=0; while [ \"$(cat \"$log/pids\" 2>/dev/null | wc -l)\" -lt 6 ] && [ $i -lt 500 ]; do\n"
+                   "    sleep 0.01; i=$((i + 1)); done\n"
+                   "  finish 1\n"
+                   "fi\n"
+                   "printf 'RIFF part' > \"$wav\"\n" +
+                       Linger());
   WriteFakeEncoder(Folder());
   tracks.entries = Mp3s(6);
   EXPECT_FALSE(installer.Convert());
@@ -185,7 +190,8 @@ TEST_F(Conversion, AFailureAmongSeveralRunningTracksEndsThemAll) {
   EXPECT_EQ(prompts.Messages(),
             std::vector<std::string>{texts::CannotConvert() + platform::PathToText(tracks.entries[2])});
   EXPECT_EQ(LiveProcesses(Folder()), std::vector<int>{});
-  EXPECT_EQ(ReadFile(Folder() + "pids").empty(), false);  // they did get to run
+  const std::string pids = ReadFile(Folder() + "pids");
+  EXPECT_EQ(std::count(pids.begin(), pids.end(), '\n'), 6);  // three programs and their children ran
   const std::vector<Event> events = Events(Folder());
   for (int n = 1; n <= 6; ++n) {
     EXPECT_FALSE(FileExists(Folder() + "survived." + std::to_string(n))) << n;
