@@ -179,6 +179,7 @@ class TKroGaugeCore {
   void BuildBackTile();
   void BuildForeTile(const platform::TBitmap& source);
   void PaintBar(platform::TBitmap& image, const platform::TRect& r);
+  int BlockLength(int fill, int length) const;
   void BuildCappedFore();
   void PaintPie(platform::TBitmap& image, const platform::TRect& r);
   void PaintRunningStrip(platform::TBitmap& image, const platform::TRect& r);

@@ -60,6 +60,14 @@ void TKroGaugeCore::PaintBar(TBitmap& image, const TRect& r) {
     return;
   }
 
+  // An image without pixels shows nothing: only the lengths are worked out,
+  // and no capped image as long as the fill is made.
+  if (image.Empty()) {
+    if (horizontal && edge_ > 0) fill_length_ = std::min(fill_length_, ClientWidth());
+    block_length_ = BlockLength(fill_length_, length);
+    return;
+  }
+
   const TBitmap* pattern = transparent_fore_ ? &fore_tile_ : &texture_on_fore_;
   if (horizontal && edge_ > 0) {
     BuildCappedFore();
@@ -69,13 +77,7 @@ void TKroGaugeCore::PaintBar(TBitmap& image, const TRect& r) {
       pattern = &capped_fore_;
   }
 
-  block_length_ = fill_length_;
-  if (fore_as_blocks_) {
-    const int b = fore_block_size_ != 0 ? fore_block_size_
-                                        : (horizontal ? texture_on_fore_.Width() : texture_on_fore_.Height());
-    // Without a block length (no size and no texture extent) the fill is not rounded.
-    if (b != 0 && fill_length_ != length) block_length_ = (fill_length_ / b) * b;
-  }
+  block_length_ = BlockLength(fill_length_, length);
 
   if (horizontal) {
     FillPattern(c, {r.Left, r.Top, block_length_, sy}, *pattern);
@@ -87,6 +89,16 @@ void TKroGaugeCore::PaintBar(TBitmap& image, const TRect& r) {
   } else {
     FillPattern(c, {r.Left, sy - block_length_, sx, sy}, *pattern);
   }
+}
+
+// The fill rounded down to whole blocks, unless it is the whole length.
+int TKroGaugeCore::BlockLength(int fill, int length) const {
+  if (!fore_as_blocks_) return fill;
+  const int b = fore_block_size_ != 0 ? fore_block_size_
+                                      : (kind_ == kgkHorizontalBar ? texture_on_fore_.Width() : texture_on_fore_.Height());
+  // Without a block length (no size and no texture extent) the fill is not rounded.
+  if (b == 0 || fill == length) return fill;
+  return (fill / b) * b;
 }
 
 // The fore texture made as long as the fill with Edge pixels at each end

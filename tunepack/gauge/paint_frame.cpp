@@ -1,5 +1,8 @@
 // The paint frame: the picture is composed off-screen and reaches the
 // control picture in one copy.
+#include <algorithm>
+
+#include "tunepack/gauge/coordinate.h"
 #include "tunepack/gauge/kro_gauge_core.h"
 
 namespace kro {
@@ -18,8 +21,10 @@ void TKroGaugeCore::ClearToBlack(TBitmap& image) const {
 
 void TKroGaugeCore::Paint() {
   ++paint_count_;
-  const int w = ClientWidth();
-  const int h = ClientHeight();
+  // A negative size paints nothing; a size past the far coordinate paints
+  // no more than that.
+  const int w = std::clamp(ClientWidth(), 0, Coordinate(kFarCoordinate));
+  const int h = std::clamp(ClientHeight(), 0, Coordinate(kFarCoordinate));
   const bool bordered = border_style_ == bsSingle && kind_ != kgkPie;
 
   TBltBitmap composite;
@@ -46,7 +51,7 @@ void TKroGaugeCore::Paint() {
   }
   if (show_text_) PaintText(composite, r);  // a failing template ends the paint here
 
-  control_.SetSize(w, h);
+  control_.SetSize(ClientWidth(), ClientHeight());
   TCanvas& screen = control_.Canvas();
   screen.SetCopyMode(platform::cmSrcCopy);
   if (bordered) {

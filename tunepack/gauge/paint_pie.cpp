@@ -2,8 +2,10 @@
 // 3-D side for kgkPie3D and an elliptic outline for a bordered kgkPie.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
+#include "tunepack/gauge/coordinate.h"
 #include "tunepack/gauge/kro_gauge_core.h"
 
 namespace kro {
@@ -14,7 +16,7 @@ using platform::TRect;
 
 void TKroGaugeCore::PaintPie(TBitmap& image, const TRect& r) {
   const int w = r.Right - r.Left;
-  const int h = kind_ == kgkPie3D ? r.Bottom - pie_3d_height_ - r.Top : r.Bottom - r.Top;
+  const int h = kind_ == kgkPie3D ? Coordinate(std::int64_t(r.Bottom) - pie_3d_height_ - r.Top) : r.Bottom - r.Top;
   TCanvas& c = image.Canvas();
   SelectBackground(c);
   c.FillRect(r);

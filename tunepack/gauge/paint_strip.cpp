@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "tunepack/gauge/coordinate.h"
 #include "tunepack/gauge/kro_gauge_core.h"
 
 namespace kro {
@@ -12,19 +13,12 @@ using platform::TBitmap;
 using platform::TCanvas;
 using platform::TRect;
 
-namespace {
-
-// A coordinate far outside any image, held where an int can carry it; the
-// drawing is clipped to the image either way.
-int Coordinate(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -(1 << 30), 1 << 30)); }
-
-}  // namespace
-
 void TKroGaugeCore::PaintRunningStrip(TBitmap& image, const TRect& r) {
   if (runing_step_ < 1) return;
   TBitmap& t = texture_on_fore_;
   t.SetTransparent(transparent_fore_);
   if (t.Empty()) return;
+
   const std::int64_t tw = t.Width();
   const std::int64_t th = t.Height();
   const std::int64_t step = runing_step_;
@@ -44,6 +38,8 @@ void TKroGaugeCore::PaintRunningStrip(TBitmap& image, const TRect& r) {
     full = tw / step;
     n = (tw + r.Left + offset - r.Right) / step;
     if (n <= 0) return;
+    if (n >= full) strip_offset_ = 0;
+    if (image.Empty()) return;  // nothing shows, and no wrap image is made
     const std::int64_t ww = step * n;
     const int made = static_cast<int>(std::min<std::int64_t>(ww, std::max(image.Width() - r.Left, 1)));
     const int first = Coordinate(tw - ww);  // the texture column shown in the wrap's column 0
@@ -58,6 +54,8 @@ void TKroGaugeCore::PaintRunningStrip(TBitmap& image, const TRect& r) {
     full = th / step;
     n = (r.Top - top) / step;
     if (n <= 0) return;
+    if (n >= full) strip_offset_ = 0;
+    if (image.Empty()) return;
     const std::int64_t wh = step * n;
     const int made = static_cast<int>(std::min<std::int64_t>(wh, std::max(r.Bottom, 1)));
     const int first = Coordinate(wh - made);  // the texture row shown in the wrap's row 0
@@ -69,7 +67,6 @@ void TKroGaugeCore::PaintRunningStrip(TBitmap& image, const TRect& r) {
   }
   wrap.SetTransparent(transparent_fore_);
   c.Draw(wrap_x, wrap_y, wrap);
-  if (n >= full) strip_offset_ = 0;
 }
 
 }  // namespace kro

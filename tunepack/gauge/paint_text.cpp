@@ -1,5 +1,8 @@
 // The text: the template formatted with the percentage, drawn in the
 // font's colour or in two colours, one over the fill and one over the rest.
+#include <cstdint>
+
+#include "tunepack/gauge/coordinate.h"
 #include "tunepack/gauge/kro_gauge_core.h"
 #include "tunepack/gauge/text_format.h"
 
@@ -27,23 +30,25 @@ void TKroGaugeCore::PaintText(TBitmap& image, const TRect& r) {
     th = c.TextHeight(s);
   }
 
-  int x;
+  std::int64_t x64;
   switch (hor_text_alignment_) {
-    case taLeftJustify: x = r.Left + 1; break;
-    case taRightJustify: x = r.Right - tw - 1; break;
+    case taLeftJustify: x64 = std::int64_t(r.Left) + 1; break;
+    case taRightJustify: x64 = std::int64_t(r.Right) - tw - 1; break;
     default:
-      x = kind_ == kgkHorizontalBar && text_in_center_fore_ ? (fill_length_ - tw) / 2 + r.Left
-                                                            : (r.Right - r.Left + 1 - tw) / 2;
+      x64 = kind_ == kgkHorizontalBar && text_in_center_fore_ ? (std::int64_t(fill_length_) - tw) / 2 + r.Left
+                                                            : (std::int64_t(r.Right) - r.Left + 1 - tw) / 2;
   }
-  const int limit = kind_ == kgkPie3D ? r.Bottom - pie_3d_height_ : r.Bottom;
-  int y;
+  const std::int64_t limit = kind_ == kgkPie3D ? std::int64_t(r.Bottom) - pie_3d_height_ : r.Bottom;
+  std::int64_t y64;
   switch (ver_text_alignment_) {
-    case taTop: y = r.Top + 1; break;
-    case taBottom: y = limit - th - 1; break;
+    case taTop: y64 = std::int64_t(r.Top) + 1; break;
+    case taBottom: y64 = limit - th - 1; break;
     default:
-      y = kind_ == kgkVerticalBar && text_in_center_fore_ ? (r.Bottom - th) - (fill_length_ - th) / 2
+      y64 = kind_ == kgkVerticalBar && text_in_center_fore_ ? (std::int64_t(r.Bottom) - th) - (std::int64_t(fill_length_) - th) / 2
                                                           : (limit - r.Top + 1 - th) / 2;
   }
+  const int x = Coordinate(x64);
+  const int y = Coordinate(y64);
   const int x_end = x + tw + (font_.Style().Contains(fsItalic) ? tw / 3 : 0);
   const int y_end = y + th;
   const TRect q{x, y, x_end, y_end};
