@@ -85,6 +85,9 @@ class TCanvas {
   void Draw(int x, int y, const TBitmap& image);
   // The whole image at (x, y) as a transparent image, whatever its own mark.
   void DrawTransparent(int x, int y, const TBitmap& image);
+  // The whole image at (x, y), as a transparent image when transparent is
+  // set and with the copy mode otherwise, whatever its own mark.
+  void Draw(int x, int y, const TBitmap& image, bool transparent) { DrawImage(x, y, image, transparent); }
   // Copies source rect to dest; every pixel of the given colour becomes the
   // brush colour.
   void BrushCopy(const TRect& dest, const TBitmap& source, const TRect& source_rect, TColor color);

@@ -11,53 +11,12 @@
 #include "platform/canvas/color.h"
 #include "platform/canvas/font.h"
 #include "platform/canvas/rect.h"
+#include "tunepack/gauge/blt_bitmap.h"
+#include "tunepack/gauge/gauge_font.h"
+#include "tunepack/gauge/gauge_look.h"
+#include "tunepack/gauge/gauge_types.h"
 
 namespace kro {
-
-enum TKroGaugeKind : std::uint8_t { kgkHorizontalBar, kgkVerticalBar, kgkPie3D, kgkPie };
-enum TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
-enum TKroVerAlignment : std::uint8_t { taTop, taCentered, taBottom };
-enum TBorderStyle : std::uint8_t { bsNone, bsSingle };
-
-// The gauge's font: the platform font plus the two text colours of the
-// two-colour text and the switch that turns it off. Assigning another font
-// copies only the base attributes; the three added fields keep their values.
-class TGFont : public platform::TFont {
- public:
-  TGFont() = default;
-  TGFont(const TGFont& other)
-      : platform::TFont(other),
-        color_on_background_(other.color_on_background_),
-        color_on_filled_(other.color_on_filled_),
-        fix_text_color_(other.fix_text_color_) {}
-  TGFont& operator=(const TGFont& other) {
-    Assign(other);
-    return *this;
-  }
-
-  platform::TColor ColorOnFilled() const { return color_on_filled_; }
-  void SetColorOnFilled(platform::TColor color);
-  platform::TColor ColorOnBackground() const { return color_on_background_; }
-  void SetColorOnBackground(platform::TColor color);
-  // True: the whole text in the font's own colour.
-  bool FixTextColor() const { return fix_text_color_; }
-  void SetFixTextColor(bool fix);
-
- private:
-  platform::TColor color_on_background_ = platform::clBlack;
-  platform::TColor color_on_filled_ = platform::clWhite;
-  bool fix_text_color_ = false;
-};
-
-// An off-screen image that can take another one's size.
-class TBltBitmap : public platform::TBitmap {
- public:
-  using TBitmap::TBitmap;
-  void MakeLike(const TBitmap& other) {
-    SetWidth(other.Width());
-    SetHeight(other.Height());
-  }
-};
 
 class TKroGaugeCore {
  public:
@@ -85,6 +44,7 @@ class TKroGaugeCore {
   TAlignment HorTextAlignment() const { return hor_text_alignment_; }
   void SetHorTextAlignment(TAlignment alignment);
   TKroGaugeKind Kind() const { return kind_; }
+  // A value outside the four kinds raises EInvalidOperation; nothing changes.
   void SetKind(TKroGaugeKind kind);
   // The range: MinValue above MaxValue is refused with EInvalidOperation
   // unless the gauge is being loaded.
@@ -155,6 +115,9 @@ class TKroGaugeCore {
   // How many times Paint has run.
   int PaintCount() const { return paint_count_; }
 
+  // The look the painters are given, from the current properties.
+  TGaugeLook Look() const;
+
   // The size of the client area; the window class gives its own.
   virtual int ClientWidth() const { return width_; }
   virtual int ClientHeight() const { return height_; }
@@ -174,17 +137,10 @@ class TKroGaugeCore {
   void Repaint() {
     if (!loading_) Refresh();
   }
-  void ClearToBlack(platform::TBitmap& image) const;
-  void SelectBackground(platform::TCanvas& canvas) const;
   void BuildBackTile();
   void BuildForeTile(const platform::TBitmap& source);
-  void PaintBar(platform::TBitmap& image, const platform::TRect& r);
-  int BlockLength(int fill, int length) const;
-  void BuildCappedFore();
-  void PaintPie(platform::TBitmap& image, const platform::TRect& r);
-  void PaintRunningStrip(platform::TBitmap& image, const platform::TRect& r);
-  void PaintText(platform::TBitmap& image, const platform::TRect& r);
-  void RecolourText(platform::TBitmap& image, const platform::TRect& rect, platform::TColor on, platform::TColor key) const;
+  // Stores what the shape painter measured and changed.
+  void Keep(TShapeMeasures&& measures);
 
   int min_value_ = 0;
   int max_value_ = 100;
@@ -203,7 +159,6 @@ class TKroGaugeCore {
   int edge_ = 0;
   TBltBitmap texture_on_back_;
   TBltBitmap texture_on_fore_;
-  TBltBitmap capped_fore_;
   TBltBitmap back_tile_;
   TBltBitmap fore_tile_;
   bool transparent_back_ = false;
