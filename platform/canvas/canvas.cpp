@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/canvas/bitmap.h"
+#include "platform/canvas/canvas_state_saver.h"
 
 namespace platform {
 
@@ -119,15 +120,13 @@ void TCanvas::FillRect(const TRect& rect) {
 
 void TCanvas::FrameRect(const TRect& rect) {
   if (rect.IsEmpty()) return;
-  TBrush saved = brush_;
-  brush_.bitmap_ = nullptr;
-  brush_.style_ = bsSolid;
+  const TCanvasStateSaver keep(*this);
+  brush_.SetColor(brush_.Color());  // solid, without an image
+  brush_.SetBitmap(nullptr);
   FillRect({rect.Left, rect.Top, rect.Right, rect.Top + 1});
   FillRect({rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom});
   FillRect({rect.Left, rect.Top, rect.Left + 1, rect.Bottom});
   FillRect({rect.Right - 1, rect.Top, rect.Right, rect.Bottom});
-  brush_.bitmap_ = saved.bitmap_;
-  brush_.style_ = saved.style_;
 }
 
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& source_rect) {
@@ -266,10 +265,9 @@ void TCanvas::DrawText(const TRect& clip_rect, int x, int y, std::string_view te
     const TRect cell = fill_clip ? clip : Clip(x, y, i64(x) + TextWidth(text), i64(y) + TextHeight(text), *target_);
     const TRect r = Intersect(cell, clip);
     if (!r.IsEmpty()) {
-      TBrush saved = brush_;
-      brush_.bitmap_ = nullptr;
+      const TCanvasStateSaver keep(*this);
+      brush_.SetBitmap(nullptr);  // the cell in the brush colour, never a pattern
       for (int row = r.Top; row < r.Bottom; ++row) FillSpan(target_->Row(row), row, r.Left, r.Right);
-      brush_.bitmap_ = saved.bitmap_;
     }
   }
   if (text.empty() || clip.IsEmpty()) return;

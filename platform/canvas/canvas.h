@@ -72,6 +72,8 @@ class TCanvas {
   // nullptr: the default engine (see font_engine.h).
   void SetFontEngine(const TFontEngine* engine) { engine_ = engine; }
   const TFontEngine& FontEngine() const { return engine_ ? *engine_ : DefaultFontEngine(); }
+  // The engine as set, nullptr for the default one.
+  const TFontEngine* FontEngineSet() const { return engine_; }
 
   // Fills with the brush (nothing with a clear brush).
   void FillRect(const TRect& rect);

@@ -1,4 +1,5 @@
 // The background of the shapes and the two tiles cached by the control.
+#include "platform/canvas/canvas_state_saver.h"
 #include "tunepack/gauge/painters.h"
 
 namespace kro {
@@ -9,10 +10,10 @@ using platform::TRect;
 
 void ClearToBlack(TBitmap& image) {
   TCanvas& c = image.Canvas();
+  const platform::TCanvasStateSaver keep(c);
   const TRect all{0, 0, image.Width(), image.Height()};
   c.SetCopyMode(platform::cmBlackness);
   c.CopyRect(all, c, all);
-  c.SetCopyMode(platform::cmSrcCopy);
 }
 
 void SelectBackground(TCanvas& canvas, const TGaugeLook& look) {
@@ -22,6 +23,12 @@ void SelectBackground(TCanvas& canvas, const TGaugeLook& look) {
   } else {
     canvas.Brush().SetBitmap(look.transparent_back ? look.back_tile : look.texture_on_back);
   }
+}
+
+void FillBackground(TCanvas& canvas, const TRect& rect, const TGaugeLook& look) {
+  const platform::TCanvasStateSaver keep(canvas);
+  SelectBackground(canvas, look);
+  canvas.FillRect(rect);
 }
 
 TBitmap MakeBackTile(const TBitmap& texture_on_back, platform::TColor back_color) {
@@ -36,9 +43,7 @@ TBitmap MakeBackTile(const TBitmap& texture_on_back, platform::TColor back_color
 TBitmap MakeForeTile(const TBitmap& source, const TGaugeLook& look) {
   TBitmap tile(source.Width(), source.Height());
   TCanvas& c = tile.Canvas();
-  SelectBackground(c, look);
-  c.FillRect({0, 0, tile.Width(), tile.Height()});
-  c.Brush().SetBitmap(nullptr);
+  FillBackground(c, {0, 0, tile.Width(), tile.Height()}, look);
   c.DrawTransparent(0, 0, source);
   return tile;
 }

@@ -2,6 +2,7 @@
 // and blocks.
 #include <algorithm>
 
+#include "platform/canvas/canvas_state_saver.h"
 #include "tunepack/gauge/gauge_kinds.h"
 #include "tunepack/gauge/painters.h"
 #include "tunepack/gauge/percent_math.h"
@@ -22,13 +23,14 @@ void FillSolid(TCanvas& c, const TRect& rect, TColor color) {
 }
 
 void FillPattern(TCanvas& c, const TRect& rect, const TBitmap& pattern) {
+  const platform::TCanvasStateSaver keep(c);
   c.Brush().SetBitmap(&pattern);
   c.FillRect(rect);
-  c.Brush().SetBitmap(nullptr);
 }
 
 // Copies a block of pixels between images of the same kind, clipped to both.
 void CopyBlock(const TBitmap& from, int fx, int fy, TBitmap& to, int tx, int ty, int w, int h) {
+  const platform::TCanvasStateSaver keep(to.Canvas());
   to.Canvas().SetCopyMode(platform::cmSrcCopy);
   to.Canvas().CopyRect({tx, ty, tx + w, ty + h}, from.Canvas(), {fx, fy, fx + w, fy + h});
 }
@@ -95,9 +97,8 @@ TShapeMeasures PaintBar(TBitmap& image, const TRect& r, const TGaugeLook& look) 
   const int sx = r.Right - r.Left + 1;
   const int sy = r.Bottom - r.Top + 1;
   TCanvas& c = image.Canvas();
-  SelectBackground(c, look);
-  c.FillRect(r);
-  c.Brush().SetBitmap(nullptr);
+  const platform::TCanvasStateSaver keep(c);
+  FillBackground(c, r, look);
   if (look.running_strip) {
     TShapeMeasures strip = PaintRunningStrip(image, r, look);
     strip.lengths = out.lengths;  // the strip fills no length

@@ -4,6 +4,7 @@
 // stored before the text is drawn, which reads the fill length.
 #include <algorithm>
 
+#include "platform/canvas/canvas_state_saver.h"
 #include "tunepack/gauge/coordinate.h"
 #include "tunepack/gauge/gauge_kinds.h"
 #include "tunepack/gauge/kro_gauge_core.h"
@@ -84,15 +85,16 @@ void TKroGaugeCore::Paint() {
     shape.MakeLike(composite);
     ClearToBlack(shape);
     Keep(kind.paint_shape(shape, r, look));
+    const platform::TCanvasStateSaver keep(composite.Canvas());
     composite.Canvas().SetCopyMode(platform::cmSrcInvert);
     composite.Canvas().Draw(0, 0, shape);
-    composite.Canvas().SetCopyMode(platform::cmSrcCopy);
   }
   look.fill_length = fill_length_;
   if (look.show_text) PaintText(composite, r, look);  // a failing template ends the paint here
 
   control_.SetSize(look.client_width, look.client_height);
   TCanvas& screen = control_.Canvas();
+  const platform::TCanvasStateSaver keep(screen);
   screen.SetCopyMode(platform::cmSrcCopy);
   if (bordered) {
     screen.Brush().SetBitmap(nullptr);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "platform/canvas/canvas_state_saver.h"
 #include "tunepack/gauge/coordinate.h"
 #include "tunepack/gauge/gauge_kinds.h"
 #include "tunepack/gauge/painters.h"
@@ -20,6 +21,7 @@ TShapeMeasures PaintPie(TBitmap& image, const TRect& r, const TGaugeLook& look) 
   const int w = r.Right - r.Left;
   const int h = kind.side ? Coordinate(std::int64_t(r.Bottom) - look.pie_3d_height - r.Top) : r.Bottom - r.Top;
   TCanvas& c = image.Canvas();
+  const platform::TCanvasStateSaver keep(c);
   SelectBackground(c, look);
   c.FillRect(r);
   if (!kind.rectangle_border && look.border_style == bsSingle) {
@@ -56,7 +58,6 @@ TShapeMeasures PaintPie(TBitmap& image, const TRect& r, const TGaugeLook& look) 
   else
     c.Brush().SetBitmap(look.transparent_fore ? look.fore_tile : look.texture_on_fore);
   c.Pie(r.Left + 1, r.Top + 1, w - 1, h - 1, x3, y3, cx, 0);
-  c.Brush().SetBitmap(nullptr);
   return {};  // the pies measure no length
 }
 

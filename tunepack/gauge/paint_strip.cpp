@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/canvas/canvas_state_saver.h"
 #include "tunepack/gauge/coordinate.h"
 #include "tunepack/gauge/gauge_kinds.h"
 #include "tunepack/gauge/painters.h"
@@ -28,6 +29,7 @@ TShapeMeasures PaintRunningStrip(TBitmap& image, const TRect& r, const TGaugeLoo
   const std::int64_t step = look.runing_step;
   const std::int64_t offset = look.strip_offset;
   TCanvas& c = image.Canvas();
+  const platform::TCanvasStateSaver keep(c);
   c.SetCopyMode(platform::cmSrcCopy);
 
   // The wrap image holds step * n columns (rows) of the texture. Only the

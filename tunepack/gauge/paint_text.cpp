@@ -3,6 +3,7 @@
 // the fill and one over the rest.
 #include <cstdint>
 
+#include "platform/canvas/canvas_state_saver.h"
 #include "tunepack/gauge/coordinate.h"
 #include "tunepack/gauge/gauge_font.h"
 #include "tunepack/gauge/gauge_kinds.h"
@@ -72,12 +73,12 @@ TTextPlacement PlaceText(const TRect& r, const TGaugeLook& look) {
 void PaintText(TBitmap& image, const TRect& r, const TGaugeLook& look) {
   const TTextPlacement place = PlaceText(r, look);
   TCanvas& c = image.Canvas();
+  const platform::TCanvasStateSaver keep(c);
   TakeFont(c, look);
 
   if (look.font->FixTextColor()) {
     c.SetBkMode(platform::bkTransparent);
     c.TextOut(place.x, place.y, place.text);
-    c.SetBkMode(platform::bkOpaque);
     return;
   }
 
@@ -92,9 +93,9 @@ void PaintText(TBitmap& image, const TRect& r, const TGaugeLook& look) {
     m.Font().Assign(*look.font);
     m.Font().SetColor(platform::clWhite);
     m.TextRect(r, place.x, place.y, place.text);
+    const platform::TCanvasStateSaver keep_mode(c);
     c.SetCopyMode(platform::cmSrcInvert);
     c.Draw(0, 0, mask);
-    c.SetCopyMode(platform::cmSrcCopy);
   }
 
   if (look.running_strip) {

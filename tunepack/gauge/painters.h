@@ -16,6 +16,8 @@ void ClearToBlack(platform::TBitmap& image);
 // The background brush: BackColor, or the pattern BackTile (TransparentBack)
 // or TextureOnBack.
 void SelectBackground(platform::TCanvas& canvas, const TGaugeLook& look);
+// Fills rect with the background brush, leaving the brush as it was.
+void FillBackground(platform::TCanvas& canvas, const platform::TRect& rect, const TGaugeLook& look);
 // BackTile: TextureOnBack drawn with its transparent colour over BackColor.
 platform::TBitmap MakeBackTile(const platform::TBitmap& texture_on_back, platform::TColor back_color);
 // ForeTile: the source drawn with its transparent colour over the background.

@@ -1,6 +1,7 @@
 // The recolouring of the inverted text: glyph pixels over the fill colour
 // take ColorOnFilled, those over the background ColorOnBackground; glyph
 // pixels over any other colour stay inverted.
+#include "platform/canvas/canvas_state_saver.h"
 #include "tunepack/gauge/gauge_font.h"
 #include "tunepack/gauge/gauge_kinds.h"
 #include "tunepack/gauge/painters.h"
@@ -59,6 +60,7 @@ void RecolourText(TBitmap& image, const TRect& rect, TColor on, TColor key) {
   TCanvas& s = scratch.Canvas();
   s.Brush().SetColor(on);
   s.BrushCopy({0, 0, rect.Width(), rect.Height()}, image, rect, key);
+  const platform::TCanvasStateSaver keep(image.Canvas());
   image.Canvas().SetCopyMode(platform::cmSrcCopy);
   image.Canvas().Draw(rect.Left, rect.Top, scratch);
 }

@@ -7,6 +7,7 @@
 #include "platform/canvas/bitmap.h"
 #include "platform/canvas/block_font.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_state_saver.h"
 
 namespace platform {
 namespace {
@@ -250,6 +251,62 @@ TEST(Canvas, CoordinatesAtTheLimitsOfIntAreClipped) {
     canvas.Pen().Style = psClear;
     c.draw(canvas, source);
     EXPECT_EQ(target.Pixel(2, 2), c.at_centre) << c.name;
+  }
+}
+
+}  // namespace
+namespace {
+
+// Whatever a scope changes, the saver puts the state back: each starting
+// state (solid, cleared, pattern brush) is changed in every way and comes
+// back whole, the background mode included.
+TEST(Canvas, StateSaverPutsEveryPartOfTheStateBack) {
+  const TBitmap pattern = Quad();
+  const TBlockFont engine;
+  struct Start {
+    const char* name;
+    void (*set)(TCanvas&, const TBitmap&);
+  };
+  const Start starts[] = {
+      {"solid", [](TCanvas& c, const TBitmap&) { c.Brush().SetColor(clRed); }},
+      {"cleared", [](TCanvas& c, const TBitmap&) {
+         c.Brush().SetColor(clGreen);
+         c.Brush().SetStyle(bsClear);
+       }},
+      {"pattern", [](TCanvas& c, const TBitmap& p) { c.Brush().SetBitmap(&p); }},
+  };
+  for (const Start& start : starts) {
+    TBitmap image(4, 4);
+    TCanvas& c = image.Canvas();
+    start.set(c, pattern);
+    c.Pen().Color = clBlue;
+    c.Font().SetName("Arial");
+    c.SetCopyMode(cmSrcInvert);
+    const TColor color = c.Brush().Color();
+    const TBrushStyle style = c.Brush().Style();
+    const TBitmap* bitmap = c.Brush().Bitmap();
+    const TBkMode bk = c.BkMode();
+    {
+      const TCanvasStateSaver keep(c);
+      c.Brush().SetBitmap(nullptr);
+      c.Brush().SetColor(clYellow);
+      c.Pen() = {clWhite, psClear};
+      c.Font().SetName("Courier");
+      c.Font().SetColor(clRed);
+      c.SetCopyMode(cmBlackness);
+      c.SetBkMode(bk == bkOpaque ? bkTransparent : bkOpaque);
+      c.SetFontEngine(&engine);
+    }
+    EXPECT_EQ(c.Brush().Color(), color) << start.name;
+    EXPECT_EQ(c.Brush().Style(), style) << start.name;
+    EXPECT_EQ(c.Brush().Bitmap(), bitmap) << start.name;
+    EXPECT_EQ(c.BkMode(), bk) << start.name;
+    EXPECT_EQ(c.Pen().Color, clBlue) << start.name;
+    EXPECT_EQ(c.Pen().Style, psSolid) << start.name;
+    EXPECT_EQ(c.Font().Name(), "Arial") << start.name;
+    EXPECT_EQ(c.Font().Color(), clWindowText) << start.name;
+    EXPECT_EQ(c.CopyMode(), cmSrcInvert) << start.name;
+    EXPECT_EQ(c.FontEngineSet(), nullptr) << start.name;
   }
 }
 
