@@ -93,9 +93,6 @@ class TKroGaugeCore {
   // Not published: the shift of the running strip (stored only).
   int StripOffset() const { return strip_offset_; }
   void SetStripOffset(int offset) { strip_offset_ = offset; }
-  // The filled length of the last bar paint, before and after block rounding.
-  int FillLength() const { return fill_length_; }
-  int BlockLength() const { return block_length_; }
 
   // RatioToPercent(Progress - MinValue, MaxValue - MinValue).
   int FilledPercent() const;
@@ -109,11 +106,9 @@ class TKroGaugeCore {
   // Composes the whole picture off-screen and puts it on the control
   // picture in one copy. A text template that cannot be formatted raises
   // its error here and leaves the control picture as it was.
-  void Paint();
+  virtual void Paint();
   // The picture as last painted, ClientWidth x ClientHeight once painted.
   const platform::TBitmap& ControlPicture() const { return control_; }
-  // How many times Paint has run.
-  int PaintCount() const { return paint_count_; }
 
   // The look the painters are given, from the current properties.
   TGaugeLook Look() const;
@@ -132,6 +127,11 @@ class TKroGaugeCore {
   // The framed flag changed; the window class redraws the container's frame.
   virtual void Frame3DChanged() {}
   void FontChanged() { Repaint(); }
+
+  // The filled length of the last bar paint, before and after block
+  // rounding; the text painter places the text against FillLength.
+  int FillLength() const { return fill_length_; }
+  int BlockLength() const { return block_length_; }
 
  private:
   void Repaint() {
@@ -177,7 +177,6 @@ class TKroGaugeCore {
   bool loading_ = false;
   int width_ = 150;
   int height_ = 20;
-  int paint_count_ = 0;
   TBltBitmap control_;
   const platform::TFontEngine* engine_ = nullptr;
 };

@@ -61,7 +61,6 @@ void TKroGaugeCore::Keep(TShapeMeasures&& measures) {
 }
 
 void TKroGaugeCore::Paint() {
-  ++paint_count_;
   TGaugeLook look = Look();
   const TKindTraits& kind = KindTraits(look.kind);
   // A negative size paints nothing; a size past the far coordinate paints

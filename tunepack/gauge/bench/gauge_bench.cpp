@@ -23,6 +23,20 @@ void MakeMusicGauge(kro::TKroGauge& g) {
   g.SetText("%d%%");
 }
 
+// The control counting its paints.
+class CountingGauge : public kro::TKroGauge {
+ public:
+  using kro::TKroGauge::TKroGauge;
+  void Paint() override {
+    ++paints_;
+    kro::TKroGauge::Paint();
+  }
+  int PaintCount() const { return paints_; }
+
+ private:
+  int paints_ = 0;
+};
+
 // One full paint per iteration: a new percentage, composed and copied out.
 void BM_KroGaugePaint(benchmark::State& state) {
   kro::TKroGauge gauge;
@@ -68,7 +82,7 @@ BENCHMARK(BM_KroGaugeComposeOnly)->Repetitions(15)->ReportAggregatesOnly(true);
 void BM_ProgressSweepPaints(benchmark::State& state) {
   QWidget form;
   form.resize(642, 312);
-  auto* gauge = new kro::TKroGauge(&form);
+  auto* gauge = new CountingGauge(&form);
   gauge->setGeometry(8, 292, 625, 17);
   MakeMusicGauge(*gauge);
   gauge->SetMaxValue(1000);

@@ -12,17 +12,27 @@
 
 namespace gauge_testing {
 
-// A gauge of the given size whose text is drawn with the block font.
+// A gauge of the given size whose text is drawn with the block font; it
+// counts its paints and shows the lengths of the last bar paint.
 class TestGauge : public kro::TKroGaugeCore {
  public:
   explicit TestGauge(int width = 150, int height = 20) {
     SetFontEngine(&block_font_);
     SetClientSize(width, height);
   }
+  using kro::TKroGaugeCore::BlockLength;
+  using kro::TKroGaugeCore::FillLength;
   using kro::TKroGaugeCore::Refresh;
+
+  void Paint() override {
+    ++paint_count_;
+    kro::TKroGaugeCore::Paint();
+  }
+  int PaintCount() const { return paint_count_; }
 
  private:
   platform::TBlockFont block_font_;
+  int paint_count_ = 0;
 };
 
 // The music window's gauge: 625 x 17, bordered, navy on white, text "%d%%"

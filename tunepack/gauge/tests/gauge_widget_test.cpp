@@ -19,17 +19,31 @@ using namespace platform;
 
 QRgb Rgb(TColor c) { return qRgb(platform::GetRValue(c), platform::GetGValue(c), platform::GetBValue(c)); }
 
+// The control counting its paints.
+class CountingGauge : public TKroGauge {
+ public:
+  using TKroGauge::TKroGauge;
+  void Paint() override {
+    ++paints_;
+    TKroGauge::Paint();
+  }
+  int PaintCount() const { return paints_; }
+
+ private:
+  int paints_ = 0;
+};
+
 // A window holding one gauge placed as the music window places its own.
 struct Window {
   QWidget form;
-  TKroGauge* gauge;
+  CountingGauge* gauge;
   Window() {
     form.resize(642, 312);
     QPalette palette;
     palette.setColor(QPalette::Window, QColor(200, 10, 10));
     form.setPalette(palette);
     form.setAutoFillBackground(true);
-    gauge = new TKroGauge(&form);
+    gauge = new CountingGauge(&form);
     gauge->setGeometry(8, 292, 625, 17);
     gauge->Font().SetHeight(-11);
   }
