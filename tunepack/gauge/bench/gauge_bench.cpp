@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tunepack/gauge/cm_KroGauges.h"
+#include "tunepack/gauge/tests/paint_counting.h"
 
 namespace {
 
@@ -23,19 +24,7 @@ void MakeMusicGauge(kro::TKroGauge& g) {
   g.SetText("%d%%");
 }
 
-// The control counting its paints.
-class CountingGauge : public kro::TKroGauge {
- public:
-  using kro::TKroGauge::TKroGauge;
-  void Paint() override {
-    ++paints_;
-    kro::TKroGauge::Paint();
-  }
-  int PaintCount() const { return paints_; }
-
- private:
-  int paints_ = 0;
-};
+using CountingGauge = gauge_testing::PaintCounting<kro::TKroGauge>;
 
 // One full paint per iteration: a new percentage, composed and copied out.
 void BM_KroGaugePaint(benchmark::State& state) {

@@ -9,12 +9,13 @@
 
 #include "platform/canvas/block_font.h"
 #include "tunepack/gauge/kro_gauge_core.h"
+#include "tunepack/gauge/tests/paint_counting.h"
 
 namespace gauge_testing {
 
 // A gauge of the given size whose text is drawn with the block font; it
 // counts its paints and shows the lengths of the last bar paint.
-class TestGauge : public kro::TKroGaugeCore {
+class TestGauge : public PaintCounting<kro::TKroGaugeCore> {
  public:
   explicit TestGauge(int width = 150, int height = 20) {
     SetFontEngine(&block_font_);
@@ -24,15 +25,8 @@ class TestGauge : public kro::TKroGaugeCore {
   using kro::TKroGaugeCore::FillLength;
   using kro::TKroGaugeCore::Refresh;
 
-  void Paint() override {
-    ++paint_count_;
-    kro::TKroGaugeCore::Paint();
-  }
-  int PaintCount() const { return paint_count_; }
-
  private:
   platform::TBlockFont block_font_;
-  int paint_count_ = 0;
 };
 
 // The music window's gauge: 625 x 17, bordered, navy on white, text "%d%%"

@@ -10,6 +10,7 @@
 #include "platform/canvas/block_font.h"
 #include "platform/testing/recording_prompts.h"
 #include "tunepack/gauge/cm_KroGauges.h"
+#include "tunepack/gauge/tests/paint_counting.h"
 #include "platform/qtui/qt_font_engine.h"
 
 namespace {
@@ -19,19 +20,7 @@ using namespace platform;
 
 QRgb Rgb(TColor c) { return qRgb(platform::GetRValue(c), platform::GetGValue(c), platform::GetBValue(c)); }
 
-// The control counting its paints.
-class CountingGauge : public TKroGauge {
- public:
-  using TKroGauge::TKroGauge;
-  void Paint() override {
-    ++paints_;
-    TKroGauge::Paint();
-  }
-  int PaintCount() const { return paints_; }
-
- private:
-  int paints_ = 0;
-};
+using CountingGauge = gauge_testing::PaintCounting<TKroGauge>;
 
 // A window holding one gauge placed as the music window places its own.
 struct Window {
