@@ -2,11 +2,25 @@
 # Builds one GoogleTest executable and registers its cases with CTest.
 # QT: the test needs a QApplication; it runs on the headless "offscreen" platform.
 # Does nothing when BUILD_TESTING is off.
+# On Windows a QT test is left out (there is no Qt there), and each test
+# program is one CTest test run under Wine: starting Wine once per program
+# keeps the suite fast, and the program's own output names each failed case.
 function(add_unit_tests name)
   if(NOT BUILD_TESTING)
     return()
   endif()
   cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
+  if(WIN32)
+    if(T_QT)
+      return()
+    endif()
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+    add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+    wine_test(${name})
+    return()
+  endif()
   add_executable(${name} ${T_SOURCES})
   if(T_QT)
     target_link_libraries(${name} PRIVATE ${T_LIBS} platform_qt_test_main GTest::gtest)
@@ -42,14 +56,19 @@ function(our_warnings folder)
 endfunction()
 
 # add_start_tests(<tool> <starter script> [<starter args>...])
-# Two tests of the real program: started from a fresh program folder that
+# Three tests of the real program: started from a fresh program folder that
 # the starter script lays out, it shows its window; without a reachable
-# display it says so and ends.
+# display, or without a program folder it can find, it says so and ends.
 function(add_start_tests tool starter)
   add_test(NAME ${tool}_window_appears
     COMMAND ${starter} $<TARGET_FILE:${tool}> ${ARGN}
             ${PROJECT_SOURCE_DIR}/platform/testing/window_appears.sh)
   add_test(NAME ${tool}_says_no_display
     COMMAND ${PROJECT_SOURCE_DIR}/platform/testing/says_no_display.sh $<TARGET_FILE:${tool}>)
-  set_tests_properties(${tool}_window_appears ${tool}_says_no_display PROPERTIES TIMEOUT 120)
+  add_test(NAME ${tool}_says_no_program_folder
+    COMMAND ${PROJECT_SOURCE_DIR}/platform/testing/says_no_program_folder.sh $<TARGET_FILE:${tool}>)
+  set_tests_properties(${tool}_says_no_program_folder PROPERTIES SKIP_RETURN_CODE 77
+    ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  set_tests_properties(${tool}_window_appears ${tool}_says_no_display
+    ${tool}_says_no_program_folder PROPERTIES TIMEOUT 120)
 endfunction()

@@ -1,27 +1,63 @@
 #include "platform/file_io/program_folder.h"
 
-#include <unistd.h>
+#include <cstdio>
 
-#include <vector>
-
-#include "platform/file_io/file_access.h"
+#include "platform/file_io/program_path.h"
+#include "platform/file_io/sys_error.h"
+#include "platform/text/cp1251.h"
 
 namespace platform {
 namespace {
-std::string& Override() {
-  static std::string folder;
-  return folder;
+
+struct Overrides {
+  std::string folder;
+  std::string link;
+};
+Overrides& Override() {
+  static Overrides overrides;
+  return overrides;
 }
+
+// The program folder into folder; 0, or the system's error code.
+int ReadProgramFolder(std::string& folder) {
+  if (!Override().folder.empty()) {
+    folder = Override().folder;
+    return 0;
+  }
+  return SystemProgramFolder(Override().link, folder);
+}
+
+std::string CannotFindText(int error) {
+  return "Cannot find the program folder: " + SysErrorMessage(error);
+}
+
 }  // namespace
 
-std::string ProgramFolder() {
-  if (!Override().empty()) return Override();
-  std::vector<char> buffer(4096);
-  const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-  if (n <= 0) return std::string();
-  return ExtractFilePath(std::string(buffer.data(), static_cast<size_t>(n)));
+std::optional<std::string> FindProgramFolder() {
+  std::string folder;
+  if (ReadProgramFolder(folder) != 0) return std::nullopt;
+  return folder;
 }
 
-void SetProgramFolderForTesting(const std::string& folder) { Override() = folder; }
+std::string ProgramFolder() {
+  std::string folder;
+  if (const int err = ReadProgramFolder(folder)) throw EProgramFolderError(CannotFindText(err));
+  return folder;
+}
+
+bool CheckProgramFolderAtStart(const std::string& title) {
+  std::string folder;
+  const int err = ReadProgramFolder(folder);
+  if (err == 0) return true;
+  std::fprintf(stderr,
+               "%s: %s.\n"
+               "Its settings and files live next to the program; without that folder it "
+               "does not start.\n",
+               Cp1251ToUtf8(title).c_str(), Cp1251ToUtf8(CannotFindText(err)).c_str());
+  return false;
+}
+
+void SetProgramFolderForTesting(const std::string& folder) { Override().folder = folder; }
+void SetProgramLinkForTesting(const std::string& link) { Override().link = link; }
 
 }  // namespace platform

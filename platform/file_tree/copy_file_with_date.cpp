@@ -11,7 +11,7 @@
 #include "platform/file_tree/dos_time.h"
 #include "platform/file_tree/file_errors.h"
 #include "platform/file_io/fd_io.h"
-#include "platform/file_io/file_access.h"
+#include "platform/file_io/replacement_file.h"
 
 namespace platform {
 namespace {
@@ -34,18 +34,14 @@ class Fd {
 }  // namespace
 
 void CopyFileWithDate(const std::string& source, const std::string& destination) {
-  // Destination is declared second so that it is closed first.
   Fd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
   if (in.get() < 0) throw EFOpenError(CannotOpenFileText(source, errno));
   struct stat src {};
   if (::fstat(in.get(), &src) != 0) throw EFOpenError(CannotOpenFileText(source, errno));
   if (S_ISDIR(src.st_mode)) throw EFOpenError(CannotOpenFileText(source, EISDIR));
 
-  if (const int err = CheckWritable(destination)) {
-    throw EFCreateError(CannotCreateFileText(destination, err));
-  }
-  Fd out(::open(destination.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (out.get() < 0) throw EFCreateError(CannotCreateFileText(destination, errno));
+  ReplacementFile out;
+  if (const int err = out.Open(destination)) throw EFCreateError(CannotCreateFileText(destination, err));
 
   // As many bytes as the source holds now, in pieces.
   constexpr size_t kChunk = 1 << 16;
@@ -54,7 +50,7 @@ void CopyFileWithDate(const std::string& source, const std::string& destination)
   while (left > 0) {
     const size_t want = left < kChunk ? left : kChunk;
     if (ReadFully(in.get(), buffer.data(), want) != want) throw EReadError("Stream read error");
-    if (WriteFully(out.get(), buffer.data(), want) != want) throw EWriteError("Stream write error");
+    if (out.Write(buffer.data(), want) != 0) throw EWriteError("Stream write error");
     left -= want;
   }
 
@@ -64,8 +60,9 @@ void CopyFileWithDate(const std::string& source, const std::string& destination)
     times[0].tv_nsec = UTIME_OMIT;  // the access time stays as the system set it
     times[1].tv_sec = *when;
     times[1].tv_nsec = 0;
-    ::futimens(out.get(), times);
+    ::futimens(out.Descriptor(), times);
   }
+  if (out.Commit() != 0) throw EWriteError("Stream write error");
 }
 
 }  // namespace platform

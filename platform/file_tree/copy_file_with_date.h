@@ -8,9 +8,11 @@
 //   destination cannot be made   EFCreateError "Cannot create file "dst". cause"
 //   fewer bytes read than held   EReadError    "Stream read error"
 //   fewer bytes written          EWriteError   "Stream write error"
-// An existing destination is emptied and reused; a read-only one (by the
-// rule of platform/file_io/file_access.h) cannot be created. What was written
-// before a failure stays.
+// The copy is written into a temporary file beside the destination and
+// renamed over it once whole (platform/file_io/replacement_file.h): a
+// failure leaves the destination as it was, a link as destination has the
+// file it names replaced, and a read-only destination or folder cannot be
+// created.
 #include <string>
 
 namespace platform {

@@ -16,11 +16,6 @@ std::string ParentOf(std::string path) {
   return folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder;
 }
 
-bool ReadOnly(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && (st.st_mode & 0222) == 0;
-}
-
 }  // namespace
 
 bool DeleteFile(const std::string& path) {
@@ -31,7 +26,7 @@ bool DeleteFile(const std::string& path) {
 
 bool CreateDirectory(const std::string& path) {
   if (path.empty()) return false;
-  if (ReadOnly(ParentOf(path))) return false;
+  if (IsReadOnly(ParentOf(path))) return false;
   return ::mkdir(path.c_str(), 0777) == 0;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/file_io/whole_file.h"
 #include "platform/text/cp1251.h"
 #include "platform/text/trim.h"
+#include "platform/text/utf16.h"
 
 namespace platform {
 namespace {
@@ -54,37 +55,75 @@ std::string Truncated(std::string_view text) {
   return std::string(text.substr(0, kProfileBufferSize - 1));
 }
 
+// The default as it comes back: without its trailing blanks, as Windows
+// cuts them.
+std::string DefaultResult(std::string_view default_value) {
+  const size_t keep = default_value.find_last_not_of(' ');
+  return Truncated(default_value.substr(0, keep == std::string_view::npos ? 0 : keep + 1));
+}
+
+// The file's text in the form the reader and writer work on: the 1251
+// bytes as they stand, or, for a file that begins with the UTF-16 LE mark
+// (Notepad's "Unicode"), its characters as UTF-8, which keeps every
+// character of the lines that are not touched. Names and values cross into
+// and out of 1251 at Value() and FileText().
+class ProfileText {
+ public:
+  explicit ProfileText(const std::string& content)
+      : utf16_(content.rfind(kUtf16LeMark, 0) == 0),
+        text_(utf16_ ? Utf16LeToUtf8(std::string_view(content).substr(kUtf16LeMark.size()))
+                     : content) {}
+
+  const std::string& Text() const { return text_; }
+  // A piece of the text as 1251, and 1251 text as a piece of the file's text.
+  std::string Value(std::string_view piece) const {
+    return utf16_ ? Utf8ToCp1251(piece) : std::string(piece);
+  }
+  std::string FileText(std::string_view cp1251) const {
+    return utf16_ ? Cp1251ToUtf8(cp1251) : std::string(cp1251);
+  }
+  // The file's bytes for a new text, in the file's own encoding.
+  std::string Bytes(const std::string& text) const {
+    return utf16_ ? std::string(kUtf16LeMark) + Utf8ToUtf16Le(text) : text;
+  }
+
+ private:
+  bool utf16_;
+  std::string text_;
+};
+
 }  // namespace
 
 std::string ReadProfileString(const std::string& path, std::string_view section,
                               std::string_view key, std::string_view default_value) {
   std::string content;
-  if (ReadWholeFile(path, content) != 0) return Truncated(default_value);
+  if (ReadWholeFile(path, content) != 0) return DefaultResult(default_value);
+  const ProfileText file(content);
   bool in_section = false;
-  for (const Line& line : SplitLines(content)) {
+  for (const Line& line : SplitLines(file.Text())) {
     if (auto name = SectionName(line.text)) {
       if (in_section) break;  // only the first matching section is read
-      in_section = SameText1251(*name, section);
+      in_section = SameText1251(file.Value(*name), section);
       continue;
     }
     if (!in_section) continue;
     auto name = KeyName(line.text);
-    if (name && !name->empty() && SameText1251(*name, key)) {
-      return Truncated(Trim(line.text.substr(line.text.find('=') + 1)));
+    if (name && !name->empty() && SameText1251(file.Value(*name), key)) {
+      return Truncated(file.Value(Trim(line.text.substr(line.text.find('=') + 1))));
     }
   }
-  return Truncated(default_value);
+  return DefaultResult(default_value);
 }
 
 int WriteProfileString(const std::string& path, std::string_view section,
                        std::string_view key, std::string_view value) {
-  const std::string key_line = std::string(key) + "=" + std::string(value);
   std::string content;
-  std::vector<Line> lines;
   // Only a missing file starts empty; one that exists but cannot be read
   // would otherwise be replaced by the one new line.
   if (const int err = ReadWholeFile(path, content); err != 0 && err != ENOENT) return err;
-  lines = SplitLines(content);
+  const ProfileText file(content);
+  const std::string key_line = file.FileText(std::string(key) + "=" + std::string(value));
+  std::vector<Line> lines = SplitLines(file.Text());
 
   // Find the first matching section and, in it, the key or the place after
   // its last non-empty line.
@@ -93,14 +132,14 @@ int WriteProfileString(const std::string& path, std::string_view section,
   for (size_t i = 0; i < lines.size(); ++i) {
     if (auto name = SectionName(lines[i].text)) {
       if (head) break;
-      if (SameText1251(*name, section)) {
+      if (SameText1251(file.Value(*name), section)) {
         head = i;
         insert_at = i + 1;
       }
       continue;
     }
     if (!head) continue;
-    if (auto name = KeyName(lines[i].text); name && SameText1251(*name, key)) {
+    if (auto name = KeyName(lines[i].text); name && SameText1251(file.Value(*name), key)) {
       key_at = i;
       break;
     }
@@ -111,7 +150,7 @@ int WriteProfileString(const std::string& path, std::string_view section,
     lines[*key_at] = {key_line, "\r\n"};
   } else {
     std::vector<Line> added;
-    if (!head) added.push_back({"[" + std::string(section) + "]", "\r\n"});
+    if (!head) added.push_back({file.FileText("[" + std::string(section) + "]"), "\r\n"});
     added.push_back({key_line, "\r\n"});
     if (insert_at > 0 && lines[insert_at - 1].end.empty()) lines[insert_at - 1].end = "\r\n";
     lines.insert(lines.begin() + static_cast<long>(insert_at), added.begin(), added.end());
@@ -119,7 +158,7 @@ int WriteProfileString(const std::string& path, std::string_view section,
 
   std::string out;
   for (const Line& line : lines) out += line.text + line.end;
-  return ReplaceFileWhole(path, out);
+  return ReplaceFileWhole(path, file.Bytes(out));
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,

@@ -7,7 +7,8 @@
 // section and key win; a value passes through a 2048-byte buffer, so at most
 // 2047 bytes of it (or of the default) come back. A key that is present with
 // an empty value gives the empty text, not the default. A file that cannot
-// be read gives the default.
+// be read gives the default. The default comes back without its trailing
+// blanks (spaces), as Windows cuts them.
 //
 // Writing: the key's line is replaced where it stands; a missing key is
 // added at the end of its section, a missing section at the end of the
@@ -18,6 +19,10 @@
 // written.
 //
 // Section, key and value are 1251 text; the path is in the system's encoding.
+// A file that begins with the UTF-16 LE mark (Notepad's "Unicode") is read
+// and written as UTF-16 LE: its names and values are converted to and from
+// 1251 (a character 1251 cannot hold reads as "?"), and the lines that are
+// not written keep every character.
 #include <string>
 #include <string_view>
 

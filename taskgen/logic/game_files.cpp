@@ -1,10 +1,10 @@
 #include "taskgen/logic/game_files.h"
 
-#include <cstdio>
 #include <string_view>
 
 #include "platform/app/application.h"
-#include "platform/file_io/file_access.h"
+#include "platform/file_io/path_delim.h"
+#include "platform/file_io/whole_file.h"
 #include "platform/text/cp1251.h"
 #include "taskgen/logic/game_fragments.h"
 
@@ -16,15 +16,10 @@ bool IdLeavesWorkFolder(const std::string& id) {
   return id.find_first_of("/\\") != std::string::npos || id.find('\0') != std::string::npos;
 }
 
-// Creates or truncates the file and writes the text. False when the file
-// cannot be opened (the read-only rule counts for every user).
+// Replaces the file whole with the text: a file that cannot be created or
+// written completely (read-only, full disk) keeps its old content.
 bool WriteFragment(const std::string& path, const std::string& text) {
-  if (platform::CheckWritable(path) != 0) return false;
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::fclose(file);
-  return true;
+  return platform::ReplaceFileWhole(path, text) == 0;
 }
 
 void ReportCannotOpen(const std::string& path) {
@@ -36,7 +31,7 @@ void ReportCannotOpen(const std::string& path) {
 
 std::string GameFilePath(const std::string& program_folder, const std::string& id,
                          const char* suffix) {
-  return program_folder + "work/m_" + platform::TextToPath(id) + suffix;
+  return program_folder + "work" + platform::kPathDelim + "m_" + platform::TextToPath(id) + suffix;
 }
 
 void GenerateGameFiles(const QuestRecord& quest, const Vocabulary& vocabulary,

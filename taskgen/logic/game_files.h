@@ -12,10 +12,13 @@ namespace taskgen {
 std::string GameFilePath(const std::string& program_folder, const std::string& id,
                          const char* suffix);
 
-// Writes the files in order. A file that cannot be opened or created (no
-// work folder, a read-only file, an id holding a folder separator) is
-// reported in the message box as "Ошибка открытия/создания файла" directly
-// followed by its path, and ends the operation; files written before stay.
+// Writes the files in order, each one whole (a temporary file beside it,
+// then renamed over it; a link is followed and the file it names replaced).
+// A file that cannot be created or written (no work folder, a read-only
+// file, a full disk, an id holding a folder separator) is reported in the
+// message box as "Ошибка открытия/создания файла" directly followed by its
+// path, keeps its old content, and ends the operation; files written before
+// stay.
 // Success shows nothing.
 void GenerateGameFiles(const QuestRecord& quest, const Vocabulary& vocabulary,
                        const std::string& program_folder);

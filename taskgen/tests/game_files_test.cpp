@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <filesystem>
 #include <string>
 
 #include "platform/file_io/file_access.h"
+#include "platform/file_io/path_delim.h"
 #include "platform/testing/recording_prompts.h"
+#include "platform/testing/small_disk.h"
 #include "platform/testing/temp_folder.h"
 #include "taskgen/logic/game_fragments.h"
 #include "taskgen/tests/quest_fixtures.h"
@@ -18,6 +26,9 @@ using platform::testing::RecordingPrompts;
 using platform::testing::SetReadOnly;
 using platform::testing::TempFolder;
 using testing::W;
+
+// A file below the work folder, with the system's separator.
+std::string Work(const std::string& name) { return std::string("work") + platform::kPathDelim + name; }
 
 const std::string kSpaces8(8, ' ');
 const std::string kSpaces12(12, ' ');
@@ -136,7 +147,7 @@ TEST_F(GenerateGameFilesTest, WritesTheThreeFilesSilently) {
   const QuestRecord q = testing::WorkedExample();
   GenerateGameFiles(q, vocabulary, folder.Path());
   EXPECT_TRUE(prompts.shown.empty());
-  EXPECT_EQ(Path("esc_q1", "_task.xml"), folder.Path() + "work/m_esc_q1_task.xml");
+  EXPECT_EQ(Path("esc_q1", "_task.xml"), folder.Path() + Work("m_esc_q1_task.xml"));
   EXPECT_EQ(ReadFile(Path("esc_q1", "_task.xml")), TaskSection(q, vocabulary));
   EXPECT_EQ(ReadFile(Path("esc_q1", "_text.xml")), StringTable(q));
   EXPECT_EQ(ReadFile(Path("esc_q1", "_descr.xml")), Article(q, vocabulary));
@@ -156,7 +167,7 @@ TEST_F(GenerateGameFilesTest, CyrillicAndLongIdsNameTheFilesInTheSystemEncoding)
     GenerateGameFiles(q, vocabulary, folder.Path());
     EXPECT_NE(ReadFile(Path(id, "_descr.xml")).find("desc_" + id), std::string::npos) << id;
   }
-  EXPECT_EQ(Path(W("квест_1"), "_text.xml"), folder.Path() + "work/m_квест_1_text.xml");
+  EXPECT_EQ(Path(W("квест_1"), "_text.xml"), folder.Path() + Work("m_квест_1_text.xml"));
   EXPECT_TRUE(prompts.shown.empty());
 }
 
@@ -164,7 +175,7 @@ TEST_F(GenerateGameFilesTest, MissingWorkFolderNamesPathOneAndWritesNothing) {
   TempFolder bare;
   GenerateGameFiles(testing::WorkedExample(), vocabulary, bare.Path());
   EXPECT_EQ(prompts.Messages(),
-            std::vector<std::string>{CannotOpen(bare.Path() + "work/m_esc_q1_task.xml")});
+            std::vector<std::string>{CannotOpen(bare.Path() + Work("m_esc_q1_task.xml"))});
 }
 
 TEST_F(GenerateGameFilesTest, ReadOnlyFileStopsThereAndKeepsTheEarlierFiles) {
@@ -177,11 +188,57 @@ TEST_F(GenerateGameFilesTest, ReadOnlyFileStopsThereAndKeepsTheEarlierFiles) {
   EXPECT_FALSE(platform::FileExists(Path("esc_q1", "_descr.xml")));
 }
 
+// On a full disk nothing is cut off or emptied: the first fragment that
+// cannot be written is named, keeps its old content, and ends Create.
+TEST_F(GenerateGameFilesTest, AFullDiskNamesTheFragmentAndKeepsTheOldFiles) {
+  platform::testing::SmallDisk disk;
+  if (!disk.Mounted()) GTEST_SKIP() << "needs root to mount a small disk";
+  ASSERT_TRUE(std::filesystem::create_directory(disk / "work"));
+  const QuestRecord q = testing::WorkedExample();
+  GenerateGameFiles(q, vocabulary, disk.Path());
+  ASSERT_TRUE(prompts.shown.empty());
+  disk.Fill();
+
+  QuestRecord changed = q;
+  changed.text_name = std::string(9000, 'n');
+  GenerateGameFiles(changed, vocabulary, disk.Path());
+  EXPECT_EQ(prompts.Messages(),
+            std::vector<std::string>{CannotOpen(disk.Path() + Work("m_esc_q1_task.xml"))});
+  EXPECT_EQ(ReadFile(disk / "work/m_esc_q1_task.xml"), TaskSection(q, vocabulary));
+  EXPECT_EQ(ReadFile(disk / "work/m_esc_q1_text.xml"), StringTable(q));
+  EXPECT_EQ(ReadFile(disk / "work/m_esc_q1_descr.xml"), Article(q, vocabulary));
+
+  prompts.shown.clear();
+  changed.questID = "fresh";
+  GenerateGameFiles(changed, vocabulary, disk.Path());
+  EXPECT_EQ(prompts.Messages(),
+            std::vector<std::string>{CannotOpen(disk.Path() + Work("m_fresh_task.xml"))});
+  EXPECT_FALSE(platform::FileExists(disk / "work/m_fresh_task.xml"));
+  size_t files = 0;
+  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(disk / "work")) ++files;
+  EXPECT_EQ(files, 3u);  // no empty fragment, no temporary file
+}
+
+#ifndef _WIN32
+// Symbolic links and folders without write bits, as POSIX systems have them.
+TEST_F(GenerateGameFilesTest, AFragmentThatIsALinkHasTheFileItNamesReplaced) {
+  folder.MakeDir("mod");
+  folder.Write("mod/task.xml", "old");
+  ASSERT_EQ(::symlink("../mod/task.xml", Path("esc_q1", "_task.xml").c_str()), 0);
+  const QuestRecord q = testing::WorkedExample();
+  GenerateGameFiles(q, vocabulary, folder.Path());
+  struct stat st {};
+  ASSERT_EQ(::lstat(Path("esc_q1", "_task.xml").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(ReadFile(folder / "mod/task.xml"), TaskSection(q, vocabulary));
+}
+
 TEST_F(GenerateGameFilesTest, ReadOnlyWorkFolderNamesPathOne) {
   SetReadOnly(folder / "work", true);
   GenerateGameFiles(testing::WorkedExample(), vocabulary, folder.Path());
   EXPECT_EQ(prompts.Messages(), std::vector<std::string>{CannotOpen(Path("esc_q1", "_task.xml"))});
 }
+#endif
 
 TEST_F(GenerateGameFilesTest, IdWithAFolderSeparatorIsRefusedAndNothingIsWritten) {
   folder.MakeDir("work/m_x");

@@ -154,6 +154,9 @@ TEST_F(ProjectFileTest, SelectionsScanEveryTableSlot) {
 
 TEST_F(ProjectFileTest, ReadOnlyFileOrFolderRaisesUnableToWrite) {
   for (bool folder_read_only : {false, true}) {
+#ifdef _WIN32
+    if (folder_read_only) continue;  // Windows writes into a folder with the read-only attribute
+#endif
     TempFolder fresh;
     const std::string file = fresh / "q.qti";
     fresh.Write("q.qti", "[Qtm]\r\nquestID=old\r\n");

@@ -11,21 +11,6 @@
 
 namespace tunepack {
 
-void StepProgress(StatusGauge& gauge) {
-  const int p = gauge.Progress();
-  gauge.SetProgress(p > 90 ? 0 : p + 10);
-}
-
-platform::ProgramResult MusicInstaller::RunHidden(const std::string& command_line) {
-  const platform::ProgramResult result = runner_.Run(command_line);
-  if (result.started) StepProgress(gauge_);
-  return result;
-}
-
-bool MusicInstaller::MoreTracks() const {
-  return TrackIndex < tracks_.Count() && TrackIndex < kMaxTracks;
-}
-
 bool MusicInstaller::ConversionFailed(int n, const std::string& message) {
   const std::string folder = platform::ProgramFolder();
   for (int k = 1; k <= n; ++k) {

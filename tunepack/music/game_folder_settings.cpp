@@ -6,11 +6,22 @@
 #include "platform/file_tree/file_errors.h"
 #include "platform/file_io/program_folder.h"
 #include "platform/text/cp1251.h"
+#include "platform/text/utf8.h"
 
 namespace tunepack {
 namespace {
+
+// Names compare without regard to case, so this one spelling finds the line
+// whatever case the file writes it in.
 constexpr const char* kGameFolderKey = "GameFolder";
+
+// The stored value is the path's own bytes. A value that is not UTF-8 comes
+// from a file written when the folder was kept in 1251, and is read as such.
+std::string StoredFolderToPath(const std::string& value) {
+  return platform::IsValidUtf8(value) ? value : platform::Cp1251ToUtf8(value);
 }
+
+}  // namespace
 
 std::string SettingsPath() { return platform::ProgramFolder() + "settings.ini"; }
 
@@ -27,10 +38,10 @@ std::optional<std::string> EnsureGameFolder(
     std::string folder;
     select_folder(folder);
     if (folder.empty()) return std::nullopt;
-    settings.SetValue(kGameFolderKey, platform::PathToText(folder));
+    settings.SetValue(kGameFolderKey, folder);
   }
   settings.SaveToFile(path);
-  return platform::TextToPath(settings.Value("gamefolder"));
+  return StoredFolderToPath(settings.Value(kGameFolderKey));
 }
 
 }  // namespace tunepack

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tunepack/music/music_window.h"
+#include "tunepack/music/window_ports.h"
 #include "tunepack/music/outside_programs.h"
 
 namespace tunepack {

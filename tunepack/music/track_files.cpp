@@ -24,7 +24,7 @@ std::string DecoderCommandLine(const std::string& mp3, const std::string& progra
 }
 
 std::string EncoderCommandLine(const std::string& program_folder, int n) {
-  return std::string(kEncoder) + " -r -b 32 --resample 44100 --downmix  " +
+  return std::string(kEncoder) + " -b 32 --resample 44100 --downmix  " +
          platform::QuoteArgument(TempWavPath(program_folder, n));
 }
 

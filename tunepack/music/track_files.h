@@ -19,7 +19,9 @@ std::string TempOggPath(const std::string& program_folder, int n);
 
 // lame.exe --mp3input --decode "<mp3>" "<folder>guitar_<n>.wav"
 std::string DecoderCommandLine(const std::string& mp3, const std::string& program_folder, int n);
-// oggenc2.exe -r -b 32 --resample 44100 --downmix  "<folder>guitar_<n>.wav"
+// oggenc2.exe -b 32 --resample 44100 --downmix  "<folder>guitar_<n>.wav"
+// No "-r": raw mode would make the encoder read the WAV header as sound and
+// play every track that is not 44.1 kHz stereo at the wrong speed.
 std::string EncoderCommandLine(const std::string& program_folder, int n);
 
 }  // namespace tunepack

@@ -19,7 +19,7 @@ std::string Decoder(const std::string& mp3, const std::string& folder, int n) {
          ".wav>";
 }
 std::string Encoder(const std::string& folder, int n) {
-  return "oggenc2.exe <-r> <-b> <32> <--resample> <44100> <--downmix> <" + folder + "guitar_" +
+  return "oggenc2.exe <-b> <32> <--resample> <44100> <--downmix> <" + folder + "guitar_" +
          std::to_string(n) + ".wav>";
 }
 

@@ -13,7 +13,7 @@
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/temp_folder.h"
 #include "tunepack/music/music_installer.h"
-#include "tunepack/music/music_window.h"
+#include "tunepack/music/window_ports.h"
 
 namespace tunepack::testing {
 

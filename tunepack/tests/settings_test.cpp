@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "platform/errors/errors.h"
+#include "platform/file_io/sys_error.h"
+#include "platform/testing/error_codes.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/text/cp1251.h"
 
@@ -73,12 +75,26 @@ TEST(Settings, DismissedFirstStartWritesNoFile) {
   EXPECT_FALSE(std::ifstream(dir / "settings.ini").good());
 }
 
-TEST(Settings, CyrillicFolderIsStoredAs1251) {
+// The folder is kept as the path's own bytes, so a letter outside 1251
+// survives; a value that is not UTF-8 is an older file's 1251 text.
+TEST(Settings, TheFolderIsStoredAsThePathsOwnBytes) {
+  for (const std::string folder :
+       {"/игры/Сталкер", "/home/José/S.T.A.L.K.E.R", "/Ελληνικά", "/日本/ゲーム"}) {
+    TempFolder dir;
+    EXPECT_EQ(RunStart(dir / "settings.ini", folder).game_dir, folder);
+    EXPECT_EQ(ReadFile(dir / "settings.ini"), "GameFolder=" + folder + "\r\n");
+    EXPECT_EQ(RunStart(dir / "settings.ini", "").game_dir, folder) << folder;
+  }
+}
+
+TEST(Settings, AnOlderFileIn1251IsReadAs1251AndKeptAsItWas) {
   TempFolder dir;
-  const std::string folder = "/игры/Сталкер";
-  EXPECT_EQ(RunStart(dir / "settings.ini", folder).game_dir, folder);
-  EXPECT_EQ(ReadFile(dir / "settings.ini"), "GameFolder=" + platform::Utf8ToCp1251(folder) + "\r\n");
-  EXPECT_EQ(RunStart(dir / "settings.ini", "").game_dir, folder);
+  const std::string old_line = "GameFolder=" + platform::Utf8ToCp1251("/игры/Сталкер");
+  dir.Write("settings.ini", old_line + "\r\n");
+  const Start start = RunStart(dir / "settings.ini", "");
+  EXPECT_EQ(start.game_dir, "/игры/Сталкер");
+  EXPECT_EQ(start.prompts, 0);
+  EXPECT_EQ(ReadFile(dir / "settings.ini"), old_line + "\r\n");
 }
 
 TEST(Settings, AFileThatCannotBeReadRaisesTheOpenError) {
@@ -89,12 +105,16 @@ TEST(Settings, AFileThatCannotBeReadRaisesTheOpenError) {
     LoadSettings(settings, dir / "settings.ini");
     ADD_FAILURE();
   } catch (const platform::EFOpenError& e) {
-    EXPECT_EQ(e.Message(), "Cannot open file \"" + (dir / "settings.ini") + "\". Is a directory");
+    EXPECT_EQ(e.Message(), "Cannot open file \"" + (dir / "settings.ini") + "\". " +
+                               platform::SysErrorMessage(platform::testing::kIsAFolder));
   }
 }
 
 TEST(Settings, AFileThatCannotBeWrittenRaisesTheCreateErrorAndStaysAsItWas) {
   for (bool folder_locked : {false, true}) {
+#ifdef _WIN32
+    if (folder_locked) continue;  // Windows writes into a folder with the read-only attribute
+#endif
     TempFolder dir;
     dir.Write("settings.ini", "other=1\n");
     SetReadOnly(folder_locked ? dir.Path() : dir / "settings.ini", true);
@@ -102,7 +122,8 @@ TEST(Settings, AFileThatCannotBeWrittenRaisesTheCreateErrorAndStaysAsItWas) {
       RunStart(dir / "settings.ini", "/g");
       ADD_FAILURE();
     } catch (const platform::EFCreateError& e) {
-      EXPECT_EQ(e.Message(), "Cannot create file \"" + (dir / "settings.ini") + "\". Permission denied");
+      EXPECT_EQ(e.Message(), "Cannot create file \"" + (dir / "settings.ini") + "\". " +
+                                 platform::SysErrorMessage(platform::testing::kAccessDenied));
     }
     EXPECT_EQ(ReadFile(dir / "settings.ini"), "other=1\n");
   }

@@ -11,7 +11,7 @@ TEST(TrackFiles, CommandLinesAreBuiltPieceByPiece) {
   EXPECT_EQ(DecoderCommandLine("/music/my song.mp3", "/opt/prog dir/", 3),
             "lame.exe --mp3input --decode \"/music/my song.mp3\" \"/opt/prog dir/guitar_3.wav\"");
   EXPECT_EQ(EncoderCommandLine("/opt/prog dir/", 11),
-            "oggenc2.exe -r -b 32 --resample 44100 --downmix  \"/opt/prog dir/guitar_11.wav\"");
+            "oggenc2.exe -b 32 --resample 44100 --downmix  \"/opt/prog dir/guitar_11.wav\"");
   EXPECT_EQ(TempWavPath("/p/", 1), "/p/guitar_1.wav");
   EXPECT_EQ(TempOggPath("/p/", 10), "/p/guitar_10.ogg");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The window's gauge as the music logic sees it: Progress and Text.
 #include "tunepack/gauge/cm_KroGauges.h"
-#include "tunepack/music/music_window.h"
+#include "tunepack/music/window_ports.h"
 
 namespace tunepack {
 

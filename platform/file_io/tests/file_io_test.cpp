@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "platform/file_io/program_folder.h"
 #include "platform/file_io/sys_error.h"
 #include "platform/file_io/whole_file.h"
+#include "platform/testing/small_disk.h"
 #include "platform/testing/temp_folder.h"
 
 namespace platform {
@@ -22,22 +24,59 @@ size_t EntriesIn(const std::string& folder) {
   return n;
 }
 
-TEST(ReadOnlyRule, AFileOrFolderWithoutWriteBitsRefusesWritingEvenForRoot) {
+TEST(ReadOnlyRule, AFileOrFolderWithoutWriteBitsRefusesReplacingEvenForRoot) {
   TempFolder dir;
   dir.Write("a.txt", "x");
-  EXPECT_EQ(CheckWritable(dir / "a.txt"), 0);
-  EXPECT_EQ(CheckWritable(dir / "new.txt"), 0);
-  EXPECT_EQ(CheckWritable(dir / "missing/new.txt"), ENOENT);
+  dir.MakeDir("sub");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+  EXPECT_FALSE(IsReadOnly(dir / "a.txt"));
+  EXPECT_FALSE(IsReadOnly(dir / "missing"));
+  EXPECT_EQ(CheckReplaceable(dir / "a.txt"), 0);
+  EXPECT_EQ(CheckReplaceable(dir / "new.txt"), 0);
+  EXPECT_EQ(CheckReplaceable(dir / "missing/new.txt"), ENOENT);
+  EXPECT_EQ(CheckReplaceable(dir / "a.txt/new.txt"), ENOTDIR);
+  EXPECT_EQ(CheckReplaceable(dir / "sub"), EISDIR);
+  EXPECT_EQ(CheckReplaceable(dir / "pipe"), EPERM);
 
   SetReadOnly(dir / "a.txt", true);
-  EXPECT_EQ(CheckWritable(dir / "a.txt"), EACCES);
+  EXPECT_TRUE(IsReadOnly(dir / "a.txt"));
   EXPECT_EQ(CheckReplaceable(dir / "a.txt"), EACCES);
 
   SetReadOnly(dir / "a.txt", false);
   SetReadOnly(dir.Path(), true);
-  EXPECT_EQ(CheckWritable(dir / "a.txt"), 0);  // rewriting in place needs no folder right
-  EXPECT_EQ(CheckWritable(dir / "new.txt"), EACCES);
-  EXPECT_EQ(CheckReplaceable(dir / "a.txt"), EACCES);
+  EXPECT_TRUE(IsReadOnly(dir.Path()));
+  EXPECT_EQ(CheckReplaceable(dir / "a.txt"), EACCES);  // the rename needs the folder
+  EXPECT_EQ(CheckReplaceable(dir / "new.txt"), EACCES);
+}
+
+TEST(FollowLinks, FindsTheFileALinkNames) {
+  TempFolder dir;
+  dir.MakeDir("real");
+  dir.Write("real/s.ini", "x");
+  ASSERT_EQ(::symlink("real/s.ini", (dir / "rel").c_str()), 0);
+  ASSERT_EQ(::symlink((dir / "rel").c_str(), (dir / "abs").c_str()), 0);
+  ASSERT_EQ(::symlink("s.ini", (dir / "real/same").c_str()), 0);
+  ASSERT_EQ(::symlink("nothing", (dir / "dangling").c_str()), 0);
+  ASSERT_EQ(::symlink("loop", (dir / "loop").c_str()), 0);
+  const struct {
+    const char* name;
+    std::string target;
+    int err;
+  } cases[] = {
+      {"real/s.ini", dir / "real/s.ini", 0},
+      {"rel", dir / "real/s.ini", 0},       // relative to the link's folder
+      {"abs", dir / "real/s.ini", 0},       // through two links
+      {"real/same", dir / "real/s.ini", 0},
+      {"dangling", dir / "nothing", 0},     // the file to create
+      {"new", dir / "new", 0},
+  };
+  for (const auto& c : cases) {
+    std::string target;
+    EXPECT_EQ(FollowLinks(dir / c.name, target), c.err) << c.name;
+    EXPECT_EQ(target, c.target) << c.name;
+  }
+  std::string target;
+  EXPECT_EQ(FollowLinks(dir / "loop", target), ELOOP);
 }
 
 TEST(ReplaceFileWhole, ReplacesContentKeepsModeAndLeavesNoTemporaryFile) {
@@ -69,6 +108,43 @@ TEST(ReplaceFileWhole, FailureLeavesTheOldFileAsItWas) {
   EXPECT_EQ(ReplaceFileWhole(dir / "gone/s.ini", "x"), ENOENT);
 }
 
+// A link keeps being a link; the file it names gets the new content.
+TEST(ReplaceFileWhole, FollowsALinkAndKeepsIt) {
+  TempFolder dir;
+  dir.MakeDir("real");
+  dir.Write("real/s.ini", "old");
+  ::chmod((dir / "real/s.ini").c_str(), 0600);
+  ASSERT_EQ(::symlink("real/s.ini", (dir / "s.ini").c_str()), 0);
+  ASSERT_EQ(::symlink("real/fresh.ini", (dir / "fresh.ini").c_str()), 0);
+
+  ASSERT_EQ(ReplaceFileWhole(dir / "s.ini", "new"), 0);
+  ASSERT_EQ(ReplaceFileWhole(dir / "fresh.ini", "made"), 0);
+  struct stat st {};
+  ASSERT_EQ(::lstat((dir / "s.ini").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(ReadFile(dir / "real/s.ini"), "new");
+  ::stat((dir / "real/s.ini").c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(ReadFile(dir / "real/fresh.ini"), "made");
+  EXPECT_EQ(EntriesIn(dir / "real"), 2u);
+
+  // A read-only file behind the link is refused like the file itself.
+  SetReadOnly(dir / "real/s.ini", true);
+  EXPECT_EQ(ReplaceFileWhole(dir / "s.ini", "lost"), EACCES);
+  EXPECT_EQ(ReadFile(dir / "real/s.ini"), "new");
+}
+
+TEST(ReplaceFileWhole, AFullDiskKeepsTheOldFileAndLeavesNoTemporaryFile) {
+  testing::SmallDisk disk;
+  if (!disk.Mounted()) GTEST_SKIP() << "needs root to mount a small disk";
+  const std::string old_text(8192, 'o');
+  ASSERT_EQ(ReplaceFileWhole(disk / "s.ini", old_text), 0);
+  disk.Fill();
+  EXPECT_EQ(ReplaceFileWhole(disk / "s.ini", std::string(20000, 'n')), ENOSPC);
+  EXPECT_EQ(ReadFile(disk / "s.ini"), old_text);
+  EXPECT_EQ(EntriesIn(disk.Path()), 2u);  // the file and the filler
+}
+
 TEST(ReadWholeFile, ReadsBytesOrReportsTheCause) {
   TempFolder dir;
   dir.Write("b", std::string("a\0b\r\n", 5));
@@ -88,6 +164,35 @@ TEST(ProgramFolder, IsTheFolderOfTheRunningProgramWithItsSeparator) {
   EXPECT_EQ(ProgramFolder(), "/tmp/x/");
   SetProgramFolderForTesting("");
   EXPECT_EQ(ProgramFolder(), folder);
+}
+
+// A program path that cannot be read is reported as such, never turned into
+// the current folder.
+TEST(ProgramFolder, AnUnreadableProgramPathIsAFailureNotTheCurrentFolder) {
+  TempFolder dir;
+  SetProgramLinkForTesting(dir / "no such link");
+  EXPECT_EQ(FindProgramFolder(), std::nullopt);
+  try {
+    ProgramFolder();
+    ADD_FAILURE() << "no error raised";
+  } catch (const EProgramFolderError& e) {
+    EXPECT_EQ(e.Message(), "Cannot find the program folder: No such file or directory");
+  }
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(CheckProgramFolderAtStart("Taskgen"));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "Taskgen: Cannot find the program folder: No such file or directory.\n"
+            "Its settings and files live next to the program; without that folder it does not "
+            "start.\n");
+
+  ASSERT_EQ(::symlink("/opt/tools/taskgen", (dir / "exe").c_str()), 0);
+  SetProgramLinkForTesting(dir / "exe");
+  EXPECT_EQ(FindProgramFolder(), "/opt/tools/");
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(CheckProgramFolderAtStart("Taskgen"));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  SetProgramLinkForTesting("");
+  EXPECT_TRUE(FindProgramFolder().has_value());
 }
 
 TEST(SysErrorMessage, HasNoTrailingFullStop) {

@@ -1,17 +1,28 @@
 #include <gtest/gtest.h>
-#include <fcntl.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
+#endif
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 #include <ctime>
 #include <functional>
 #include <optional>
 
 #include "platform/errors/errors.h"
 #include "platform/file_io/file_access.h"
+#include "platform/file_io/sys_error.h"
 #include "platform/file_tree/copy_file_with_date.h"
 #include "platform/file_tree/dos_time.h"
 #include "platform/file_tree/file_ops.h"
+#include "platform/testing/small_disk.h"
+#include "platform/testing/error_codes.h"
 #include "platform/testing/temp_folder.h"
 
 namespace platform {
@@ -33,15 +44,19 @@ std::time_t LocalTime(int year, int mon, int day, int h, int m, int s) {
   return std::mktime(&tm);
 }
 
+// The last-write date of a file, in whole seconds (the test paths are ASCII).
 void SetMtime(const std::string& path, std::time_t t) {
-  struct timespec times[2] = {{t, 0}, {t, 0}};
-  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  namespace fs = std::filesystem;
+  const auto when = fs::file_time_type::clock::from_sys(std::chrono::system_clock::from_time_t(t));
+  std::error_code ec;
+  fs::last_write_time(path, when, ec);
+  ASSERT_FALSE(ec) << ec.message();
 }
 
 std::time_t Mtime(const std::string& path) {
-  struct stat st {};
-  ::stat(path.c_str(), &st);
-  return st.st_mtim.tv_sec;
+  namespace fs = std::filesystem;
+  const auto when = fs::file_time_type::clock::to_sys(fs::last_write_time(path));
+  return std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(when));
 }
 
 TEST(DosTime, RoundsOddSecondsDownAndKeepsItsYears) {
@@ -59,6 +74,8 @@ TEST(DosTime, RoundsOddSecondsDownAndKeepsItsYears) {
   for (const auto& c : cases) EXPECT_EQ(RoundToDosTime(c.in), c.out) << c.in;
 }
 
+#ifndef _WIN32
+// (The C runtime of Windows knows only the US rules for a TZ variable.)
 // The hour that a change back from summer time repeats: both of its
 // instants keep their own offset, so the date moves by the rounding only.
 TEST(DosTime, KeepsTheOffsetOfTheRepeatedHour) {
@@ -77,6 +94,7 @@ TEST(DosTime, KeepsTheOffsetOfTheRepeatedHour) {
   }
   ::tzset();
 }
+#endif
 
 TEST(FileOps, DeleteFileRemovesOnlyWritableFiles) {
   TempFolder dir;
@@ -90,11 +108,13 @@ TEST(FileOps, DeleteFileRemovesOnlyWritableFiles) {
   EXPECT_FALSE(DeleteFile(dir / "ro"));
   EXPECT_TRUE(FileExists(dir / "ro"));
 
+#ifndef _WIN32  // a read-only folder keeps its files only where write bits rule
   dir.MakeDir("locked");
   dir.Write("locked/f", "x");
   SetReadOnly(dir / "locked", true);
   EXPECT_FALSE(DeleteFile(dir / "locked/f"));
   EXPECT_TRUE(FileExists(dir / "locked/f"));
+#endif
 
   dir.MakeDir("sub");
   EXPECT_FALSE(DeleteFile(dir / "sub"));
@@ -108,9 +128,11 @@ TEST(FileOps, CreateDirectoryMakesExactlyOneLevel) {
   EXPECT_FALSE(CreateDirectory(dir / "one"));          // exists
   EXPECT_FALSE(CreateDirectory(dir / "no/such/deep"));  // parent missing
   EXPECT_FALSE(DirectoryExists(dir / "no"));
+#ifndef _WIN32  // Windows makes folders in a folder with the read-only attribute
   SetReadOnly(dir / "one", true);
   EXPECT_FALSE(CreateDirectory(dir / "one/two"));
   EXPECT_FALSE(DirectoryExists(dir / "one/two"));
+#endif
 }
 
 TEST(CopyFileWithDate, CopiesBytesAndTheRoundedDate) {
@@ -119,7 +141,7 @@ TEST(CopyFileWithDate, CopiesBytesAndTheRoundedDate) {
   for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 7);
   dir.Write("src.ogg", data);
   SetMtime(dir / "src.ogg", LocalTime(2021, 3, 4, 10, 0, 5));
-  dir.Write("dst.ogg", std::string(300000, 'z'));  // longer: emptied and reused
+  dir.Write("dst.ogg", std::string(300000, 'z'));  // longer: replaced whole
 
   CopyFileWithDate(dir / "src.ogg", dir / "dst.ogg");
   EXPECT_EQ(ReadFile(dir / "dst.ogg"), data);
@@ -155,16 +177,67 @@ TEST(CopyFileWithDate, ErrorsCarryThePlatformTexts) {
   SetReadOnly(dir / "ro", true);
 
   EXPECT_EQ(MessageOf<EFOpenError>([&] { CopyFileWithDate(dir / "missing", dir / "d"); }),
-            "Cannot open file \"" + (dir / "missing") + "\". No such file or directory");
+            "Cannot open file \"" + (dir / "missing") + "\". " + SysErrorMessage(testing::kFileNotFound));
   EXPECT_FALSE(FileExists(dir / "d"));
   EXPECT_EQ(MessageOf<EFCreateError>([&] { CopyFileWithDate(dir / "src", dir / "ro"); }),
-            "Cannot create file \"" + (dir / "ro") + "\". Permission denied");
+            "Cannot create file \"" + (dir / "ro") + "\". " + SysErrorMessage(testing::kAccessDenied));
   EXPECT_EQ(ReadFile(dir / "ro"), "old");
   EXPECT_EQ(MessageOf<EFCreateError>([&] { CopyFileWithDate(dir / "src", dir / "gone/d"); }),
-            "Cannot create file \"" + (dir / "gone/d") + "\". No such file or directory");
-  EXPECT_EQ(MessageOf<EWriteError>([&] { CopyFileWithDate(dir / "src", "/dev/full"); }),
-            "Stream write error");
+            "Cannot create file \"" + (dir / "gone/d") + "\". " + SysErrorMessage(testing::kFolderNotFound));
 }
+
+// A copy that cannot be written whole leaves the destination as it was:
+// a good track in the game is never replaced by a cut-off one.
+TEST(CopyFileWithDate, AFullDiskLeavesTheDestinationAsItWas) {
+  testing::SmallDisk disk;
+  if (!disk.Mounted()) GTEST_SKIP() << "needs root to mount a small disk";
+  TempFolder dir;
+  dir.Write("big.ogg", std::string(40000, 'n'));
+  const std::string good(12000, 'g');
+  {
+    std::ofstream(disk / "guitar_1.ogg", std::ios::binary) << good;
+  }
+  disk.Fill();
+  EXPECT_EQ(MessageOf<EWriteError>([&] { CopyFileWithDate(dir / "big.ogg", disk / "guitar_1.ogg"); }),
+            "Stream write error");
+  EXPECT_EQ(ReadFile(disk / "guitar_1.ogg"), good);
+  EXPECT_EQ(MessageOf<EWriteError>([&] { CopyFileWithDate(dir / "big.ogg", disk / "guitar_2.ogg"); }),
+            "Stream write error");
+  EXPECT_FALSE(FileExists(disk / "guitar_2.ogg"));
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(disk.Path())) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{".filler", "guitar_1.ogg"}));
+}
+
+#ifndef _WIN32
+// Symbolic links and pipes, as POSIX systems have them.
+TEST(CopyFileWithDate, ALinkAsDestinationStaysAndTheFileItNamesGetsTheCopy) {
+  TempFolder dir;
+  dir.MakeDir("music");
+  dir.Write("src", "new");
+  SetMtime(dir / "src", LocalTime(2021, 3, 4, 10, 0, 5));
+  dir.Write("music/real.ogg", "old");
+  ASSERT_EQ(::symlink("music/real.ogg", (dir / "link.ogg").c_str()), 0);
+  CopyFileWithDate(dir / "src", dir / "link.ogg");
+  struct stat st {};
+  ASSERT_EQ(::lstat((dir / "link.ogg").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(ReadFile(dir / "music/real.ogg"), "new");
+  EXPECT_EQ(Mtime(dir / "music/real.ogg"), LocalTime(2021, 3, 4, 10, 0, 4));
+}
+
+TEST(CopyFileWithDate, ADeviceOrPipeAsDestinationIsNotReplaced) {
+  TempFolder dir;
+  dir.Write("src", "abc");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+  EXPECT_EQ(MessageOf<EFCreateError>([&] { CopyFileWithDate(dir / "src", dir / "pipe"); }),
+            "Cannot create file \"" + (dir / "pipe") + "\". Operation not permitted");
+  struct stat st {};
+  ASSERT_EQ(::lstat((dir / "pipe").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+#endif
 
 }  // namespace
 }  // namespace platform

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <functional>
@@ -9,6 +11,7 @@
 #include "platform/errors/errors.h"
 #include "platform/ini/profile.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/text/utf16.h"
 
 namespace platform {
 namespace {
@@ -43,6 +46,9 @@ TEST(ReadProfileString, FollowsTheWindowsReadingRules) {
       {"Type", "KILL_STALKER", "", "\xF3\xE1\xE8\xF2\xFC"},
       {"Type", "last", "", "no line break"},
       {"Missing", "key", "fallback", "fallback"},
+      {"Missing", "key", "  fall back  ", "  fall back"},  // the default's trailing blanks cut
+      {"Missing", "key", "   ", ""},
+      {"Sys", "parent", "d  ", "trader barman"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ReadProfileString(dir / "c.ini", c.section, c.key, c.def), c.want) << c.key;
@@ -55,6 +61,38 @@ TEST(ReadProfileString, ValuesAndDefaultsStopAt2047Bytes) {
   dir.Write("c.ini", "[S]\r\nk=" + long_value + "\r\n");
   EXPECT_EQ(ReadProfileString(dir / "c.ini", "S", "k", ""), std::string(2047, 'v'));
   EXPECT_EQ(ReadProfileString(dir / "c.ini", "S", "missing", long_value), std::string(2047, 'v'));
+}
+
+// UTF-16 LE text, with the mark, as Notepad's "Unicode" writes it.
+std::string Utf16File(std::string_view utf8) { return std::string(kUtf16LeMark) + Utf8ToUtf16Le(utf8); }
+
+TEST(ProfileUtf16, AFileWithTheUtf16MarkIsReadAs1251) {
+  TempFolder dir;
+  dir.Write("u.ini", Utf16File("[Qtm]\r\n questID = esc_q1 \r\ntext_name=Бандит\r\n"
+                               "target=日本\r\n[Тип]\r\nключ=Ж\r\n"));
+  const struct {
+    const char *section, *key, *want;
+  } cases[] = {
+      {"qtm", "QUESTID", "esc_q1"},
+      {"Qtm", "text_name", "\xC1\xE0\xED\xE4\xE8\xF2"},   // "Бандит" in 1251
+      {"Qtm", "target", "??"},                            // no such letters in 1251
+      {"\xF2\xE8\xEF", "\xCA\xCB\xDE\xD7", "\xC6"},        // Cyrillic names, case ignored
+      {"Qtm", "missing", "def"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ReadProfileString(dir / "u.ini", c.section, c.key, "def"), c.want) << c.key;
+}
+
+TEST(ProfileUtf16, WritingKeepsTheFileUtf16AndEveryOtherCharacter) {
+  TempFolder dir;
+  dir.Write("u.ini", Utf16File("; 日本\r\n[Qtm]\r\nquestID=old\r\ntarget=Ελληνικά\r\n"));
+  ASSERT_EQ(WriteProfileString(dir / "u.ini", "Qtm", "questID", "\xEA\xE2\xE5\xF1\xF2"), 0);  // "квест"
+  ASSERT_EQ(WriteProfileString(dir / "u.ini", "Qtm", "prior", "1"), 0);
+  ASSERT_EQ(WriteProfileString(dir / "u.ini", "\xCD\xEE\xE2", "k", "v"), 0);  // "Нов"
+  EXPECT_EQ(ReadFile(dir / "u.ini"),
+            Utf16File("; 日本\r\n[Qtm]\r\nquestID=квест\r\ntarget=Ελληνικά\r\nprior=1\r\n"
+                      "[Нов]\r\nk=v\r\n"));
+  EXPECT_EQ(ReadProfileString(dir / "u.ini", "Qtm", "questID", ""), "\xEA\xE2\xE5\xF1\xF2");
 }
 
 TEST(WriteProfileString, NewFileIsTheSectionHeadAndTheKeyLine) {
@@ -90,6 +128,9 @@ TEST(WriteProfileString, EditsAnExistingFileInPlace) {
   }
 }
 
+#ifndef _WIN32
+// A file that may be written but not read exists on POSIX systems only.
+
 // Runs fn with the rights of an ordinary user: as root, with the effective
 // user "nobody", so that a file without read permission cannot be read.
 void AsOrdinaryUser(const std::function<void()>& fn) {
@@ -114,6 +155,7 @@ TEST(WriteProfileString, AnExistingFileThatCannotBeReadIsLeftAlone) {
   ::chmod(file.c_str(), 0600);
   EXPECT_EQ(ReadFile(file), "[Qtm]\r\nkeep=this\r\n");
 }
+#endif
 
 TEST(TIniFile, AReadOnlyFileOrFolderRaisesUnableToWriteAndKeepsTheFile) {
   TempFolder dir;
@@ -127,8 +169,12 @@ TEST(TIniFile, AReadOnlyFileOrFolderRaisesUnableToWriteAndKeepsTheFile) {
     EXPECT_EQ(e.Message(), "Unable to write to " + (dir / "q.qti"));
   }
   SetReadOnly(dir / "q.qti", false);
+#ifndef _WIN32
+  // Windows keeps no file from being made in a folder with the read-only
+  // attribute; elsewhere a folder without write bits is read-only.
   SetReadOnly(dir.Path(), true);
   EXPECT_THROW(ini.WriteString("Qtm", "a", "2"), EIniFileException);
+#endif
   EXPECT_EQ(ReadFile(dir / "q.qti"), "[Qtm]\r\na=1\r\n");
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/errors/errors.h"
+#include "platform/file_io/sys_error.h"
+#include "platform/testing/error_codes.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/text/cp1251.h"
 
@@ -68,14 +70,14 @@ TEST(StringList, LoadAndSaveFiles) {
   list.SaveToFile(dir / "s.ini");
   EXPECT_EQ(ReadFile(dir / "s.ini"), "a=1\r\nb=2\r\n");
 
-  EXPECT_EQ(list.TryLoadFromFile(dir / "missing.ini"), ENOENT);
+  EXPECT_EQ(list.TryLoadFromFile(dir / "missing.ini"), testing::kFileNotFound);
   EXPECT_EQ(list.Count(), 2);
   try {
     list.LoadFromFile(dir / "missing.ini");
     ADD_FAILURE();
   } catch (const EFOpenError& e) {
     EXPECT_EQ(e.Message(),
-              "Cannot open file \"" + (dir / "missing.ini") + "\". No such file or directory");
+              "Cannot open file \"" + (dir / "missing.ini") + "\". " + SysErrorMessage(testing::kFileNotFound));
   }
 }
 
@@ -89,7 +91,7 @@ TEST(StringList, SaveRefusesReadOnlyAndKeepsTheOldFile) {
     list.SaveToFile(dir / "s.ini");
     ADD_FAILURE();
   } catch (const EFCreateError& e) {
-    EXPECT_EQ(e.Message(), "Cannot create file \"" + (dir / "s.ini") + "\". Permission denied");
+    EXPECT_EQ(e.Message(), "Cannot create file \"" + (dir / "s.ini") + "\". " + SysErrorMessage(testing::kAccessDenied));
   }
   EXPECT_EQ(ReadFile(dir / "s.ini"), "old\n");
 }

@@ -2,6 +2,8 @@
 
 #include "platform/text/cp1251.h"
 #include "platform/text/trim.h"
+#include "platform/text/utf16.h"
+#include "platform/text/utf8.h"
 
 namespace platform {
 namespace {
@@ -61,6 +63,38 @@ TEST(Trim, RemovesBytesUpToSpaceFromBothEnds) {
     EXPECT_EQ(Trim(c.in), c.trimmed) << c.in;
     EXPECT_EQ(FlattenText(c.in), c.flat) << c.in;
   }
+}
+
+TEST(Utf8, WellFormedOrNot) {
+  const struct {
+    const char* text;
+    bool valid;
+  } cases[] = {
+      {"", true},
+      {"C:/Games/Stalker", true},
+      {"/home/Jos\xC3\xA9", true},             // é
+      {"\xCE\x95\xCE\xBB", true},              // Greek
+      {"\xE6\x97\xA5\xE6\x9C\xAC", true},      // 日本
+      {"\xF0\x9F\x8E\xB8", true},              // a four-byte character
+      {"\xEF\xBF\xBD", true},                  // U+FFFD itself is a character
+      {"/\xE8\xE3\xF0\xFB", false},            // "игры" in 1251
+      {"\xC3", false},                          // cut off
+      {"\xC0\xAF", false},                      // overlong "/"
+      {"\xED\xA0\x80", false},                  // a surrogate
+      {"\xF4\x90\x80\x80", false},              // past U+10FFFF
+      {"\x80", false},                          // a lone continuation byte
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsValidUtf8(c.text), c.valid) << c.text;
+}
+
+TEST(Utf16Le, RoundTripsEveryPlaneAndMendsBrokenUnits) {
+  const std::string text = "a\xD0\x96\xE6\x97\xA5\xF0\x9F\x8E\xB8";  // a, Ж, 日, a guitar
+  const std::string units("a\0\x16\x04\xE5\x65\x3C\xD8\xB8\xDF", 10);
+  EXPECT_EQ(Utf8ToUtf16Le(text), units);
+  EXPECT_EQ(Utf16LeToUtf8(units), text);
+  // A lone high or low surrogate becomes U+FFFD; an odd last byte is dropped.
+  EXPECT_EQ(Utf16LeToUtf8(std::string("\x3C\xD8" "a\0" "\xB8\xDF" "b", 7)),
+            "\xEF\xBF\xBD" "a" "\xEF\xBF\xBD");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// What the music installer's logic needs of its window: the gauge that
+// The music installer logic's ports to its window: the gauge that
 // shows progress and status, the track list and the faction boxes, each
 // read at the moment the logic asks (they may change while an outside
 // program is waited for).

@@ -1,0 +1,18 @@
+# Tests of the Windows build run under Wine. Every test program is started
+# through wine_run.sh (the emulator CMake puts before each test command),
+# in a Wine prefix inside the build tree. One Wine server serves the whole
+# run: the fixture test wine_up starts it (making the prefix the first
+# time), wine_down ends it, and every test requires that fixture. A fresh
+# server for each test would cost seconds per test.
+set(WINE_TEST_DIR ${CMAKE_BINARY_DIR}/wine)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/wine/wine_run.sh ${WINE_TEST_DIR})
+
+add_test(NAME wine_up COMMAND ${PROJECT_SOURCE_DIR}/cmake/wine/wine_server.sh up ${WINE_TEST_DIR})
+add_test(NAME wine_down COMMAND ${PROJECT_SOURCE_DIR}/cmake/wine/wine_server.sh down ${WINE_TEST_DIR})
+set_tests_properties(wine_up PROPERTIES FIXTURES_SETUP wine TIMEOUT 400)
+set_tests_properties(wine_down PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
+
+# wine_test(<test name>): the test runs under the shared Wine server.
+function(wine_test name)
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine)
+endfunction()

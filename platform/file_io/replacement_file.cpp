@@ -1,0 +1,67 @@
+#include "platform/file_io/replacement_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "platform/file_io/fd_io.h"
+#include "platform/file_io/file_access.h"
+
+namespace platform {
+
+ReplacementFile::~ReplacementFile() { Discard(); }
+
+void ReplacementFile::Discard() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+  temp_.clear();
+}
+
+int ReplacementFile::Open(const std::string& path) {
+  Discard();
+  if (const int err = FollowLinks(path, target_)) return err;
+  if (const int err = CheckReplaceable(target_)) return err;
+
+  struct stat st {};
+  existed_ = ::stat(target_.c_str(), &st) == 0;
+  if (existed_) {
+    mode_ = st.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode_ = 0666 & ~mask;
+  }
+
+  const std::string folder = ExtractFilePath(target_);
+  const std::string pattern = folder + ".~" + target_.substr(folder.size()) + ".XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd_ < 0) return errno;
+  temp_.assign(name.data());
+  return 0;
+}
+
+int ReplacementFile::Write(const char* data, size_t size) {
+  if (fd_ < 0) return EBADF;
+  return WriteFully(fd_, data, size) == size ? 0 : errno;
+}
+
+int ReplacementFile::Commit() {
+  if (fd_ < 0) return EBADF;
+  int err = 0;
+  if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0 || ::fsync(fd_) != 0) err = errno;
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && ::rename(temp_.c_str(), target_.c_str()) != 0) err = errno;
+  if (err == 0) temp_.clear();  // it is the file now
+  Discard();
+  return err;
+}
+
+}  // namespace platform

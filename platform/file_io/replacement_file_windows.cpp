@@ -1,0 +1,78 @@
+#include "platform/file_io/replacement_file.h"
+
+#include <io.h>
+#include <windows.h>
+
+#include "platform/file_io/file_access.h"
+#include "platform/file_io/win_file_windows.h"
+#include "platform/text/utf16_windows.h"
+
+// On Windows the temporary file's handle is kept as a C runtime descriptor
+// (Descriptor(); _get_osfhandle gives the handle back), and the rename over
+// the target is MoveFileExW with replace-existing and write-through. Error
+// codes are Windows error codes. A new file gets the usual attributes; an
+// existing one keeps its own (only a file without the read-only attribute
+// gets this far).
+
+namespace platform {
+namespace {
+HANDLE HandleOf(int fd) { return reinterpret_cast<HANDLE>(::_get_osfhandle(fd)); }
+}  // namespace
+
+ReplacementFile::~ReplacementFile() { Discard(); }
+
+void ReplacementFile::Discard() {
+  if (fd_ >= 0) ::_close(fd_);
+  fd_ = -1;
+  if (!temp_.empty()) ::DeleteFileW(Utf8ToUtf16(temp_).c_str());
+  temp_.clear();
+}
+
+int ReplacementFile::Open(const std::string& path) {
+  Discard();
+  if (const int err = FollowLinks(path, target_)) return err;
+  if (const int err = CheckReplaceable(target_)) return err;
+  const std::wstring target = Utf8ToUtf16(target_);
+  const DWORD attributes = ::GetFileAttributesW(target.c_str());
+  existed_ = attributes != INVALID_FILE_ATTRIBUTES;
+  mode_ = existed_ ? attributes : FILE_ATTRIBUTE_NORMAL;
+
+  TempBeside temp = CreateTempBeside(target);
+  if (temp.handle == INVALID_HANDLE_VALUE) return static_cast<int>(temp.error);
+  fd_ = ::_open_osfhandle(reinterpret_cast<intptr_t>(temp.handle), 0);
+  if (fd_ < 0) {
+    ::CloseHandle(temp.handle);
+    ::DeleteFileW(temp.name.c_str());
+    return ERROR_TOO_MANY_OPEN_FILES;
+  }
+  temp_ = Utf16ToUtf8(temp.name);
+  return 0;
+}
+
+int ReplacementFile::Write(const char* data, size_t size) {
+  if (fd_ < 0) return ERROR_INVALID_HANDLE;
+  return static_cast<int>(WriteAll(HandleOf(fd_), data, size));
+}
+
+int ReplacementFile::Commit() {
+  if (fd_ < 0) return ERROR_INVALID_HANDLE;
+  int err = 0;
+  if (!::FlushFileBuffers(HandleOf(fd_))) err = static_cast<int>(::GetLastError());
+  const int fd = fd_;
+  fd_ = -1;
+  if (::_close(fd) != 0 && err == 0) err = ERROR_WRITE_FAULT;
+  if (err == 0) {
+    const std::wstring temp = Utf8ToUtf16(temp_);
+    const std::wstring target = Utf8ToUtf16(target_);
+    if (!::MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      err = static_cast<int>(::GetLastError());
+    } else {
+      temp_.clear();  // it is the file now
+      if (existed_ && mode_ != FILE_ATTRIBUTE_NORMAL) ::SetFileAttributesW(target.c_str(), mode_);
+    }
+  }
+  Discard();
+  return err;
+}
+
+}  // namespace platform
