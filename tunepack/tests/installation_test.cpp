@@ -5,11 +5,13 @@
 #include <chrono>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "platform/errors/errors.h"
 #include "platform/file_io/file_access.h"
 #include "platform/file_io/sys_error.h"
+#include "platform/testing/small_disk.h"
 #include "platform/text/cp1251.h"
 #include "tunepack/music/factions.h"
 #include "tunepack/music/music_texts.h"
@@ -191,6 +193,33 @@ TEST_F(CreateMusic, AReadOnlyDestinationEndsTheRunWithTheCreateError) {
   EXPECT_TRUE(FileExists(Music("human_01", "dolg") + "guitar_1.ogg"));  // done before it stays
   EXPECT_TRUE(FileExists(Folder() + "guitar_2.ogg"));                   // no clean-up
   EXPECT_EQ(gauge.text, texts::Copying());
+  EXPECT_FALSE(installer.Running());
+}
+
+// The copy into a game folder on a disk with no room left fails with the
+// write error; the game's own track stays whole and no part file is left.
+TEST_F(CreateMusic, AFullGameDiskEndsTheRunWithTheWriteErrorAndKeepsTheGamesTrack) {
+  platform::testing::SmallDisk disk;
+  if (!disk.Mounted()) GTEST_SKIP() << "no small disk here";
+  const std::string music = "game/gamedata/sounds/characters_voice/human_01/dolg/music";
+  std::filesystem::create_directories(std::filesystem::path(disk / music));
+  {
+    std::ofstream old(std::filesystem::path(disk / (music + "/guitar_1.ogg")), std::ios::binary);
+    old << "a good old track";
+  }
+  disk.Fill();
+  InstallFakePrograms();
+  installer.GameDir = disk / "game";
+  tracks.entries = Mp3s(1);
+  factions.ticked[kDolg] = true;
+  try {
+    installer.CreateMusic();
+    ADD_FAILURE() << "no error";
+  } catch (const platform::EWriteError& e) {
+    EXPECT_EQ(e.Message(), "Stream write error");
+  }
+  EXPECT_EQ(Tree(installer.GameDir), (std::set<std::string>{music.substr(5) + "/guitar_1.ogg"}));
+  EXPECT_EQ(ReadFile(disk / (music + "/guitar_1.ogg")), "a good old track");
   EXPECT_FALSE(installer.Running());
 }
 
