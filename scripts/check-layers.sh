@@ -3,9 +3,10 @@
 # The dependency rules of the tree, checked on every #include:
 #   - platform/ knows no tool;
 #   - the two tools share nothing but platform/;
-#   - Qt is included only by the Qt face (platform/qtui), the gauge's Qt
-#     widget and the tests that drive Qt widgets; every logic folder, the
-#     forms and the rest of the platform are plain C++;
+#   - Qt is included only by the Qt face (platform/qtui, which also shows
+#     the gauge) and the tests and benchmark that drive Qt widgets; every
+#     logic folder, the forms, the gauge, the start-ups and the rest of the
+#     platform are plain C++;
 #   - windows.h is included only by the Windows implementation files.
 set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -27,7 +28,7 @@ broken() {  # broken <rule> <hits>
 }
 
 # Files allowed to speak Qt.
-qt_allowed='^(platform/qtui/|platform/testing/qt_|tunepack/gauge/(cm_KroGauges|frame_3d)\.|tunepack/gauge/tests/gauge_widget_test\.|tunepack/gauge/bench/|taskgen/window/|taskgen/main\.cpp|taskgen/tests/main_form_test\.|tunepack/window/|tunepack/tests/window_test\.)'
+qt_allowed='^(platform/qtui/|platform/testing/qt_|tunepack/gauge/tests/gauge_widget_test\.|tunepack/gauge/bench/|(taskgen|tunepack)/tests/window_test\.)'
 
 mapfile -t platform_files < <(sources platform)
 mapfile -t taskgen_files < <(sources taskgen)
@@ -37,7 +38,7 @@ mapfile -t plain_files < <(sources platform taskgen tunepack | grep -vE "$qt_all
 broken "platform/ includes no tool" "$(includes 'taskgen/|tunepack/' "${platform_files[@]}")"
 broken "taskgen includes nothing of tunepack" "$(includes 'tunepack/' "${taskgen_files[@]}")"
 broken "tunepack includes nothing of taskgen" "$(includes 'taskgen/' "${tunepack_files[@]}")"
-broken "Qt only in the Qt face, the gauge's Qt widget and the window code" \
+broken "Qt only in the Qt face and the tests that drive its widgets" \
   "$(includes 'Q[A-Za-z]+(>|\.h)|Qt[A-Za-z]+/' "${plain_files[@]}")"
 
 # windows.h defines macros (DeleteFile, CreateDirectory, RGB, TextOut, ...)

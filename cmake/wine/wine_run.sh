@@ -5,11 +5,34 @@
 # output), in the test prefix <wine folder>/prefix, with no Mono or Gecko
 # installer prompts, and without an X display, so the prefix's null
 # graphics driver (set by wine_server.sh) is all a program could draw on.
+#
+# As root it also lends the program a small disk: a 64 KiB tmpfs of its own,
+# named to the program in SMALL_DISK as a Windows path (Wine's drive Z: is
+# the Unix root), so that tests can fill a disk (platform/testing/small_disk.h).
 # The exit code is the program's.
 dir=${1:?usage: $0 <wine folder> <program.exe> [arguments...]}
 shift
 export WINEPREFIX="$dir/prefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-unset DISPLAY WAYLAND_DISPLAY
-exec wine "$@"
+unset DISPLAY WAYLAND_DISPLAY SMALL_DISK
+
+disk=
+if [ "$(id -u)" = 0 ]; then
+  disk=$(mktemp -d "${TMPDIR:-/tmp}/winedisk.XXXXXX")
+  if mount -t tmpfs -o size=64k,mode=0777 tmpfs "$disk" 2>/dev/null; then
+    SMALL_DISK="Z:$(printf '%s' "$disk" | tr / '\\')"
+    export SMALL_DISK
+  else
+    rmdir "$disk"
+    disk=
+  fi
+fi
+if [ -z "$disk" ]; then
+  exec wine "$@"
+fi
+wine "$@"
+status=$?
+umount -l "$disk" 2>/dev/null
+rmdir "$disk" 2>/dev/null
+exit $status

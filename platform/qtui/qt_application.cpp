@@ -1,11 +1,13 @@
 #include "platform/qtui/qt_application.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/app/application.h"
+#include "platform/controls/form.h"
+#include "platform/controls/start_up.h"
+#include "platform/qtui/qt_face.h"
 #include "platform/file_io/program_folder.h"
 #include "platform/qtui/qt_prompts.h"
 #include "platform/text/cp1251.h"
@@ -53,7 +55,7 @@ bool DisplayAvailable() {
 }
 
 int RunQtApplication(int argc, char** argv, const std::string& title,
-                     const std::function<std::unique_ptr<QWidget>()>& create_main_window) {
+                     const std::function<std::unique_ptr<TForm>()>& create_main_window) {
   StartingProgram().title = title;
   StartingProgram().program = argc > 0 ? argv[0] : "";
   if (!CheckProgramFolderAtStart(title)) return 1;
@@ -68,18 +70,23 @@ int RunQtApplication(int argc, char** argv, const std::string& title,
   TApplication& app = Application();
   app.SetTitle(title);
   app.SetPrompts(&prompts);
-  app.SetProcessMessages([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+  QtFace face;
   QApplication::setApplicationName(QString::fromUtf8(Cp1251ToUtf8(title).c_str()));
 
-  std::unique_ptr<QWidget> window;
+  std::unique_ptr<TForm> window;
   RunHandler([&] {
     window = create_main_window();
-    window->show();
-    QApplication::exec();
+    face.Run(*window);
   });
   window.reset();
   app.SetPrompts(nullptr);
   return 0;
+}
+
+int RunApplication(int argc, char** argv, const std::string& title, const std::string& version,
+                   const std::function<std::unique_ptr<TForm>()>& create_main_form) {
+  if (!version.empty()) QCoreApplication::setApplicationVersion(QString::fromStdString(version));
+  return RunQtApplication(argc, argv, title, create_main_form);
 }
 
 }  // namespace platform

@@ -1,49 +1,55 @@
+#include "platform/testing/small_disk.h"
+
 #include <windows.h>
 
+#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
+#include <string>
 #include <vector>
 
-#include "platform/testing/small_disk.h"
 #include "platform/text/utf16_windows.h"
 
-// Windows has no small disk a test could mount for itself. Under Wine the
-// test run maps a drive letter to a small disk (cmake/wine/small_disk.sh)
-// and names it in SMALL_DISK_DRIVE; each SmallDisk is a fresh folder on
-// it, and the size is the drive's. Without that drive the disk is never
-// there and the tests that need one skip.
+// Windows gives a test no small disk of its own making. The test run lends
+// one instead: SMALL_DISK names a small, empty disk folder that this program
+// alone uses (under Wine, a tmpfs behind drive Z:). Each SmallDisk is a fresh
+// folder on it, removed with what it holds afterwards, so that the next one
+// finds the room free again. Without SMALL_DISK the disk is not there and
+// the tests that need one skip. The size is the lent disk's.
 
 namespace platform::testing {
+namespace {
+std::filesystem::path Native(const std::string& path) { return std::filesystem::path(Utf8ToUtf16(path)); }
+}  // namespace
 
 SmallDisk::SmallDisk(size_t) {
-  wchar_t drive[16];
-  const DWORD n = ::GetEnvironmentVariableW(L"SMALL_DISK_DRIVE", drive, 16);
-  if (n == 0 || n >= 16) return;
-  const std::wstring root = std::wstring(drive, n) + L"\\";
-  if (::GetFileAttributesW(root.c_str()) == INVALID_FILE_ATTRIBUTES) return;
+  const char* lent = std::getenv("SMALL_DISK");
+  if (lent == nullptr || *lent == '\0') return;
   static unsigned counter = 0;
-  const std::wstring folder = root + L"disk." + std::to_wstring(::GetCurrentProcessId()) + L"." +
-                              std::to_wstring(counter++);
-  if (!::CreateDirectoryW(folder.c_str(), nullptr)) return;
-  path_ = Utf16ToUtf8(folder) + "\\";
+  const std::string folder = std::string(lent) + "\\disk." + std::to_string(counter++);
+  if (!::CreateDirectoryW(Utf8ToUtf16(folder).c_str(), nullptr)) return;
+  path_ = folder + "\\";
   mounted_ = true;
 }
 
 SmallDisk::~SmallDisk() {
   if (!mounted_) return;
   std::error_code ec;
-  std::filesystem::remove_all(std::filesystem::path(Utf8ToUtf16(path_)), ec);
+  for (auto it = std::filesystem::recursive_directory_iterator(Native(path_), ec);
+       it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    ::SetFileAttributesW(it->path().c_str(), FILE_ATTRIBUTE_NORMAL);
+  }
+  std::filesystem::remove_all(Native(path_), ec);
 }
 
 void SmallDisk::Fill() const {
   HANDLE h = ::CreateFileW(Utf8ToUtf16(path_ + ".filler").c_str(), FILE_APPEND_DATA, 0, nullptr, OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot fill the small disk");
+  if (h == INVALID_HANDLE_VALUE) return;
   const std::vector<char> block(4096, 'f');
-  DWORD written = 0;
-  while (::WriteFile(h, block.data(), static_cast<DWORD>(block.size()), &written, nullptr) && written > 0) {
+  DWORD done = 0;
+  while (::WriteFile(h, block.data(), static_cast<DWORD>(block.size()), &done, nullptr) && done > 0) {
   }
-  while (::WriteFile(h, block.data(), 1, &written, nullptr) && written > 0) {
+  while (::WriteFile(h, block.data(), 1, &done, nullptr) && done > 0) {
   }
   ::CloseHandle(h);
 }

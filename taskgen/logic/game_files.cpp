@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/app/application.h"
+#include "platform/file_io/path_delim.h"
 #include "platform/file_io/whole_file.h"
 #include "platform/text/cp1251.h"
 #include "taskgen/logic/game_fragments.h"
@@ -30,7 +31,7 @@ void ReportCannotOpen(const std::string& path) {
 
 std::string GameFilePath(const std::string& program_folder, const std::string& id,
                          const char* suffix) {
-  return program_folder + "work/m_" + platform::TextToPath(id) + suffix;
+  return program_folder + "work" + platform::kPathDelim + "m_" + platform::TextToPath(id) + suffix;
 }
 
 void GenerateGameFiles(const QuestRecord& quest, const Vocabulary& vocabulary,

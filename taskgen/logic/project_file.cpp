@@ -20,45 +20,34 @@ int FindId(const std::array<std::string, N>& table, const std::string& id) {
   return -1;
 }
 
-// The single-line text fields in file order, with their load defaults.
-struct TextKey {
-  const char* key;
-  std::string QuestRecord::*field;
-  const char* default_value;
-};
-constexpr TextKey kTextKeys[] = {
-    {"questID", &QuestRecord::questID, ""},
-    {"target", &QuestRecord::target, ""},
-    {"init_condition", &QuestRecord::init_condition, ""},
-    {"condlist", &QuestRecord::condlist, ""},
-    {"time", &QuestRecord::time, ""},
-    {"prior", &QuestRecord::prior, ""},
-    {"reward_money", &QuestRecord::reward_money, "0"},
-    {"reward_reputation", &QuestRecord::reward_reputation, "0"},
-    {"reward_rank", &QuestRecord::reward_rank, "0"},
-    {"reward_item", &QuestRecord::reward_item, ""},
-    {"text_name", &QuestRecord::text_name, ""},
-};
-
 }  // namespace
 
 void SaveQuestProject(const std::string& path, const QuestRecord& quest,
                       const Vocabulary& vocabulary) {
   platform::TIniFile ini(path);
-  for (const TextKey& k : kTextKeys) ini.WriteString(kSection, k.key, platform::Trim(quest.*k.field));
-  ini.WriteString(kSection, "text", platform::FlattenText(quest.text));
-  ini.WriteString(kSection, "description", platform::FlattenText(quest.description));
-  ini.WriteString(kSection, "type", platform::Trim(vocabulary.TypeId(quest.type)));
-  ini.WriteString(kSection, "parent", platform::Trim(vocabulary.ParentId(quest.parent)));
+  for (const QuestField& field : kQuestFields) {
+    std::string value;
+    switch (field.kind) {
+      case FieldKind::Line: value = platform::Trim(quest.*field.text); break;
+      case FieldKind::Memo: value = platform::FlattenText(quest.*field.text); break;
+      case FieldKind::TypeId: value = platform::Trim(vocabulary.TypeId(quest.*field.position)); break;
+      case FieldKind::ParentId: value = platform::Trim(vocabulary.ParentId(quest.*field.position)); break;
+    }
+    ini.WriteString(kSection, field.key, value);
+  }
 }
 
 void LoadQuestProject(const std::string& path, QuestRecord& quest, const Vocabulary& vocabulary) {
   const platform::TIniFile ini(path);
-  for (const TextKey& k : kTextKeys) quest.*k.field = ini.ReadString(kSection, k.key, k.default_value);
-  quest.text = AddMemoLine("", ini.ReadString(kSection, "text", ""));
-  quest.description = AddMemoLine("", ini.ReadString(kSection, "description", ""));
-  quest.type = FindId(vocabulary.TypeIds, ini.ReadString(kSection, "type", ""));
-  quest.parent = FindId(vocabulary.ParentIds, ini.ReadString(kSection, "parent", ""));
+  for (const QuestField& field : kQuestFields) {
+    const std::string value = ini.ReadString(kSection, field.key, field.empty);
+    switch (field.kind) {
+      case FieldKind::Line: quest.*field.text = value; break;
+      case FieldKind::Memo: quest.*field.text = AddMemoLine("", value); break;
+      case FieldKind::TypeId: quest.*field.position = FindId(vocabulary.TypeIds, value); break;
+      case FieldKind::ParentId: quest.*field.position = FindId(vocabulary.ParentIds, value); break;
+    }
+  }
 }
 
 std::string AddMemoLine(std::string memo, std::string_view line) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/file_io/file_access.h"
+#include "platform/file_io/path_delim.h"
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/small_disk.h"
 #include "platform/testing/temp_folder.h"
@@ -25,6 +26,9 @@ using platform::testing::RecordingPrompts;
 using platform::testing::SetReadOnly;
 using platform::testing::TempFolder;
 using testing::W;
+
+// A file below the work folder, with the system's separator.
+std::string Work(const std::string& name) { return std::string("work") + platform::kPathDelim + name; }
 
 const std::string kSpaces8(8, ' ');
 const std::string kSpaces12(12, ' ');
@@ -143,7 +147,7 @@ TEST_F(GenerateGameFilesTest, WritesTheThreeFilesSilently) {
   const QuestRecord q = testing::WorkedExample();
   GenerateGameFiles(q, vocabulary, folder.Path());
   EXPECT_TRUE(prompts.shown.empty());
-  EXPECT_EQ(Path("esc_q1", "_task.xml"), folder.Path() + "work/m_esc_q1_task.xml");
+  EXPECT_EQ(Path("esc_q1", "_task.xml"), folder.Path() + Work("m_esc_q1_task.xml"));
   EXPECT_EQ(ReadFile(Path("esc_q1", "_task.xml")), TaskSection(q, vocabulary));
   EXPECT_EQ(ReadFile(Path("esc_q1", "_text.xml")), StringTable(q));
   EXPECT_EQ(ReadFile(Path("esc_q1", "_descr.xml")), Article(q, vocabulary));
@@ -163,7 +167,7 @@ TEST_F(GenerateGameFilesTest, CyrillicAndLongIdsNameTheFilesInTheSystemEncoding)
     GenerateGameFiles(q, vocabulary, folder.Path());
     EXPECT_NE(ReadFile(Path(id, "_descr.xml")).find("desc_" + id), std::string::npos) << id;
   }
-  EXPECT_EQ(Path(W("квест_1"), "_text.xml"), folder.Path() + "work/m_квест_1_text.xml");
+  EXPECT_EQ(Path(W("квест_1"), "_text.xml"), folder.Path() + Work("m_квест_1_text.xml"));
   EXPECT_TRUE(prompts.shown.empty());
 }
 
@@ -171,7 +175,7 @@ TEST_F(GenerateGameFilesTest, MissingWorkFolderNamesPathOneAndWritesNothing) {
   TempFolder bare;
   GenerateGameFiles(testing::WorkedExample(), vocabulary, bare.Path());
   EXPECT_EQ(prompts.Messages(),
-            std::vector<std::string>{CannotOpen(bare.Path() + "work/m_esc_q1_task.xml")});
+            std::vector<std::string>{CannotOpen(bare.Path() + Work("m_esc_q1_task.xml"))});
 }
 
 TEST_F(GenerateGameFilesTest, ReadOnlyFileStopsThereAndKeepsTheEarlierFiles) {
@@ -199,7 +203,7 @@ TEST_F(GenerateGameFilesTest, AFullDiskNamesTheFragmentAndKeepsTheOldFiles) {
   changed.text_name = std::string(9000, 'n');
   GenerateGameFiles(changed, vocabulary, disk.Path());
   EXPECT_EQ(prompts.Messages(),
-            std::vector<std::string>{CannotOpen(disk.Path() + "work/m_esc_q1_task.xml")});
+            std::vector<std::string>{CannotOpen(disk.Path() + Work("m_esc_q1_task.xml"))});
   EXPECT_EQ(ReadFile(disk / "work/m_esc_q1_task.xml"), TaskSection(q, vocabulary));
   EXPECT_EQ(ReadFile(disk / "work/m_esc_q1_text.xml"), StringTable(q));
   EXPECT_EQ(ReadFile(disk / "work/m_esc_q1_descr.xml"), Article(q, vocabulary));
@@ -208,7 +212,7 @@ TEST_F(GenerateGameFilesTest, AFullDiskNamesTheFragmentAndKeepsTheOldFiles) {
   changed.questID = "fresh";
   GenerateGameFiles(changed, vocabulary, disk.Path());
   EXPECT_EQ(prompts.Messages(),
-            std::vector<std::string>{CannotOpen(disk.Path() + "work/m_fresh_task.xml")});
+            std::vector<std::string>{CannotOpen(disk.Path() + Work("m_fresh_task.xml"))});
   EXPECT_FALSE(platform::FileExists(disk / "work/m_fresh_task.xml"));
   size_t files = 0;
   for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(disk / "work")) ++files;

@@ -43,4 +43,23 @@ inline QuestRecord WorkedExample() {
   return q;
 }
 
+// Characters typed at the end of an empty field and what the field then
+// shows: the key filters and the typing limits at work.
+struct TypingCase {
+  const char* field;  // the control's name
+  const char* typed;  // UTF-8
+  const char* shown;
+};
+inline constexpr TypingCase kTypingCases[] = {
+    {"time", "12a3.b -4\r", "1234"},
+    {"prior", "9x87654", "9876"},  // limit 4
+    {"reward_money", "-1e5", "15"},
+    {"reward_reputation", "1-2--3", "1-2--"},  // limit 5, minus anywhere
+    {"reward_rank", "--x-", "---"},
+    {"Edit1", "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+     "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMN"},  // limit 50
+    {"target", "x&<\"y' z", "x&<\"y' z"},
+    {"init_condition", "{+info_a} -5", "{+info_a} -5"},
+};
+
 }  // namespace taskgen::testing

@@ -1,48 +1,34 @@
 #pragma once
-// The progress gauge control TKroGauge: a Qt widget that shows the picture
-// TKroGaugeCore paints. Every property of the core (Progress/SetProgress,
-// Text/SetText, MinValue/SetMinValue, Font()/SetFont, Kind/SetKind, ...)
-// is the control's own. A repaint asked for by a setter is drawn and on the
-// screen before the setter returns; the widget is opaque and each paint
-// reaches the screen as one copy. While Frame3D is set, a sunken one-pixel
-// frame is drawn in the container just outside the gauge.
-#include <QPointer>
-#include <QWidget>
-
+// The progress gauge control TKroGauge: a self-painted control of ours that
+// shows the picture TKroGaugeCore paints. Every property of the core
+// (Progress/SetProgress, Text/SetText, MinValue/SetMinValue, Font()/SetFont,
+// Kind/SetKind, ...) is the control's own. A repaint asked for by a setter
+// is on the screen before the setter returns (TCustomControl::Refresh);
+// each paint reaches the screen as one copy. While Frame3D is set, the
+// container draws a sunken one-pixel frame just outside the gauge.
+#include "platform/controls/custom_control.h"
 #include "tunepack/gauge/kro_gauge_core.h"
 
 namespace kro {
 
-class TFrame3D;
-
-class TKroGauge : public QWidget, public TKroGaugeCore {
-  Q_OBJECT
-
+class TKroGauge : public platform::TCustomControl, public TKroGaugeCore {
  public:
-  explicit TKroGauge(QWidget* parent = nullptr);
-  ~TKroGauge() override;
+  TKroGauge();
 
-  int ClientWidth() const override { return width(); }
-  int ClientHeight() const override { return height(); }
+  // The gauge's own font and text, not the control's.
+  using TKroGaugeCore::Font;
+  using TKroGaugeCore::SetFont;
+
+  int ClientWidth() const override { return Width(); }
+  int ClientHeight() const override { return Height(); }
+  platform::TColor BackgroundColor() const override { return BackColor(); }
+
+  void Refresh() override { TCustomControl::Refresh(); }
 
  protected:
-  void Refresh() override;
-  void Frame3DChanged() override;
-
-  bool event(QEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
-  void moveEvent(QMoveEvent* e) override;
-  void showEvent(QShowEvent* e) override;
-  void hideEvent(QHideEvent* e) override;
-
- private:
-  void PlaceFrame();
-  void ReportLater(const std::string& message);
-
-  bool stale_ = true;  // the control picture does not show the current state
-  bool report_pending_ = false;
-  QPointer<TFrame3D> frame_;
+  void Frame3DChanged() override { SetFramed(Frame3D()); }
+  void PaintPicture() override { Paint(); }
+  const platform::TBitmap& Picture() const override { return ControlPicture(); }
 };
 
 }  // namespace kro

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/file_io/path_delim.h"
 #include "platform/text/cp1251.h"
 
 namespace tunepack {
@@ -14,7 +15,7 @@ std::vector<std::string> MusicFolderLevels(const std::string& game_dir, std::str
   std::vector<std::string> levels;
   std::string path = game_dir;
   auto down = [&](std::string_view name) {
-    path += "/" + platform::TextToPath(name);
+    path += platform::kPathDelim + platform::TextToPath(name);
     levels.push_back(path);
   };
   for (const std::string_view name : kVoicesFolder) down(name);
@@ -26,7 +27,7 @@ std::vector<std::string> MusicFolderLevels(const std::string& game_dir, std::str
 
 std::string MusicFolder(const std::string& game_dir, std::string_view voice,
                         std::string_view faction) {
-  return MusicFolderLevels(game_dir, voice, faction).back() + "/";
+  return MusicFolderLevels(game_dir, voice, faction).back() + platform::kPathDelim;
 }
 
 }  // namespace tunepack

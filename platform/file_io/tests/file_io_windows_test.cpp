@@ -9,6 +9,7 @@
 #include "platform/file_io/sys_error.h"
 #include "platform/file_io/whole_file.h"
 #include "platform/testing/error_codes.h"
+#include "platform/testing/small_disk.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/text/utf16_windows.h"
 
@@ -85,6 +86,17 @@ TEST(ReplaceFileWhole, PathsOutsideTheCodePageReachTheSystem) {
   EXPECT_EQ(EntriesIn(dir.Path()), 3u);
 }
 
+TEST(ReplaceFileWhole, AFullDiskKeepsTheOldFileAndLeavesNoTemporaryFile) {
+  testing::SmallDisk disk;
+  if (!disk.Mounted()) GTEST_SKIP() << "no small disk lent to this run";
+  const std::string old_text(8192, 'o');
+  ASSERT_EQ(ReplaceFileWhole(disk / "s.ini", old_text), 0);
+  disk.Fill();
+  EXPECT_EQ(ReplaceFileWhole(disk / "s.ini", std::string(20000, 'n')), testing::kDiskFull);
+  EXPECT_EQ(ReadFile(disk / "s.ini"), old_text);
+  EXPECT_EQ(EntriesIn(disk.Path()), 2u);  // the file and the filler
+}
+
 TEST(ReadWholeFile, ReadsBytesOrReportsTheCause) {
   TempFolder dir;
   dir.Write("b", std::string("a\0b\r\n", 5));
@@ -134,7 +146,7 @@ TEST(ProgramFolder, AnUnreadableProgramPathIsAFailureNotTheCurrentFolder) {
 }
 
 TEST(SysErrorMessage, IsTheSystemsTextWithoutLineBreakOrFullStop) {
-  for (int code : {kFileNotFound, kFolderNotFound, kAccessDenied, 112 /* disk full */}) {
+  for (int code : {kFileNotFound, kFolderNotFound, kAccessDenied, testing::kDiskFull}) {
     const std::string text = SysErrorMessage(code);
     ASSERT_FALSE(text.empty()) << code;
     EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << text;

@@ -11,12 +11,27 @@
 #include <map>
 #include <string>
 
+#include "platform/controls/form.h"
+#include "platform/qtui/qt_face.h"
 #include "tunepack/gauge/cm_KroGauges.h"
 
 namespace {
 
+// The music window's gauge on a form of the Qt face.
+struct GaugeOnForm {
+  platform::QtFace face;
+  platform::TForm form;
+  kro::TKroGauge gauge;
+  GaugeOnForm() {
+    form.SetClientSize(642, 312);
+    gauge.SetParent(&form);
+    gauge.SetBounds(8, 292, 625, 17);
+    form.Show();
+    QApplication::processEvents();
+  }
+};
+
 void MakeMusicGauge(kro::TKroGauge& g) {
-  g.resize(625, 17);
   g.SetForeColor(platform::clNavy);
   g.Font().SetName("MS Sans Serif");
   g.Font().SetHeight(-11);
@@ -25,14 +40,15 @@ void MakeMusicGauge(kro::TKroGauge& g) {
 
 // One full paint per iteration: a new percentage, composed and copied out.
 void BM_KroGaugePaint(benchmark::State& state) {
-  kro::TKroGauge gauge;
+  GaugeOnForm shown;
+  kro::TKroGauge& gauge = shown.gauge;
   MakeMusicGauge(gauge);
   QImage image(625, 17, QImage::Format_ARGB32_Premultiplied);
   int value = 0;
   for (auto _ : state) {
     value = (value + 7) % 101;
     gauge.SetProgress(value);
-    gauge.render(&image);
+    platform::QtWidget(gauge)->render(&image);
     benchmark::DoNotOptimize(image.constBits());
   }
 }
@@ -56,6 +72,7 @@ BENCHMARK(BM_QProgressBarRender)->Repetitions(15)->ReportAggregatesOnly(true);
 // The composition alone, without Qt's part of showing it.
 void BM_KroGaugeComposeOnly(benchmark::State& state) {
   kro::TKroGauge gauge;
+  gauge.SetBounds(0, 0, 625, 17);
   MakeMusicGauge(gauge);
   for (auto _ : state) {
     gauge.Paint();
@@ -66,14 +83,10 @@ BENCHMARK(BM_KroGaugeComposeOnly)->Repetitions(15)->ReportAggregatesOnly(true);
 
 // Progress 0..100 in steps of 1 on a 0..1000 range, on a shown gauge.
 void BM_ProgressSweepPaints(benchmark::State& state) {
-  QWidget form;
-  form.resize(642, 312);
-  auto* gauge = new kro::TKroGauge(&form);
-  gauge->setGeometry(8, 292, 625, 17);
+  GaugeOnForm shown;
+  kro::TKroGauge* gauge = &shown.gauge;
   MakeMusicGauge(*gauge);
   gauge->SetMaxValue(1000);
-  form.show();
-  QApplication::processEvents();
   int paints = 0;
   for (auto _ : state) {
     gauge->SetProgress(0);

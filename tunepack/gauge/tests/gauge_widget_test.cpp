@@ -1,16 +1,17 @@
-// The gauge as a Qt widget, driven headless.
+// The gauge control on the Qt face, driven headless.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
-#include <QPalette>
 #include <QSet>
 #include <QTest>
 
 #include "platform/canvas/block_font.h"
+#include "platform/controls/form.h"
+#include "platform/qtui/qt_face.h"
+#include "platform/qtui/qt_font_engine.h"
 #include "platform/testing/recording_prompts.h"
 #include "tunepack/gauge/cm_KroGauges.h"
-#include "platform/qtui/qt_font_engine.h"
 
 namespace {
 
@@ -19,59 +20,63 @@ using namespace platform;
 
 QRgb Rgb(TColor c) { return qRgb(platform::GetRValue(c), platform::GetGValue(c), platform::GetBValue(c)); }
 
-// A window holding one gauge placed as the music window places its own.
+// A form holding one gauge placed as the music window places its own.
 struct Window {
-  QWidget form;
-  TKroGauge* gauge;
+  QtFace face;
+  TForm form;
+  TKroGauge gauge;
   Window() {
-    form.resize(642, 312);
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(200, 10, 10));
-    form.setPalette(palette);
-    form.setAutoFillBackground(true);
-    gauge = new TKroGauge(&form);
-    gauge->setGeometry(8, 292, 625, 17);
-    gauge->Font().SetHeight(-11);
+    form.SetClientSize(642, 312);
+    form.SetColor(0x0A0AC8);  // red 200, green 10, blue 10
+    gauge.SetParent(&form);
+    gauge.SetBounds(8, 292, 625, 17);
+    gauge.Font().SetHeight(-11);
   }
   void Show() {
-    form.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.Show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(QtWidget(form)));
   }
+  QImage Gauge() const { return QtWidget(gauge)->grab().toImage(); }
+  QImage Form() const { return QtWidget(form)->grab().toImage(); }
 };
 
 TEST(GaugeWidget, DefaultsOfTheControl) {
   TKroGauge g;
-  EXPECT_EQ(g.width(), 150);
-  EXPECT_EQ(g.height(), 20);
-  EXPECT_TRUE(g.testAttribute(Qt::WA_OpaquePaintEvent));
+  EXPECT_EQ(g.Width(), 150);
+  EXPECT_EQ(g.Height(), 20);
+  EXPECT_TRUE(g.Framed());
   EXPECT_EQ(g.Progress(), 0);
   EXPECT_EQ(g.Text(), "%d%%");
+  Window w;
+  w.Show();
+  EXPECT_TRUE(QtWidget(w.gauge)->testAttribute(Qt::WA_OpaquePaintEvent));
+  EXPECT_EQ(QtWidget(w.gauge)->focusPolicy(), Qt::NoFocus);
 }
 
 TEST(GaugeWidget, SettersPaintBeforeTheyReturn) {
   Window w;
   w.Show();
   platform::TBlockFont block;
-  w.gauge->SetFontEngine(&block);
-  w.gauge->SetShowText(false);
-  const int before = w.gauge->PaintCount();
-  w.gauge->SetProgress(50);
-  EXPECT_EQ(w.gauge->PaintCount(), before + 1);
-  const QImage shown = w.gauge->grab().toImage();
+  w.gauge.SetFontEngine(&block);
+  w.gauge.SetShowText(false);
+  const int before = w.gauge.PaintCount();
+  w.gauge.SetProgress(50);
+  EXPECT_EQ(w.gauge.PaintCount(), before + 1);
+  const QImage shown = w.Gauge();
   EXPECT_EQ(shown.pixel(311, 8), Rgb(clNavy));
   EXPECT_EQ(shown.pixel(312, 8), Rgb(clWhite));
   EXPECT_EQ(shown.pixel(0, 8), Rgb(clBlack));
-  EXPECT_EQ(w.gauge->PaintCount(), before + 1);  // showing again composes nothing new
+  EXPECT_EQ(w.gauge.PaintCount(), before + 1);  // showing again composes nothing new
 }
 
 TEST(GaugeWidget, AHiddenGaugePaintsWhenItIsShown) {
   Window w;
-  w.gauge->SetProgress(30);
-  EXPECT_EQ(w.gauge->PaintCount(), 0);
+  w.gauge.SetProgress(30);
+  EXPECT_EQ(w.gauge.PaintCount(), 0);
   w.Show();
   QApplication::processEvents();
-  EXPECT_GE(w.gauge->PaintCount(), 1);
-  EXPECT_EQ(w.gauge->ControlPicture().Width(), 625);
+  EXPECT_GE(w.gauge.PaintCount(), 1);
+  EXPECT_EQ(w.gauge.ControlPicture().Width(), 625);
 }
 
 TEST(GaugeWidget, ContainerDrawsTheSunkenFrameJustOutside) {
@@ -89,28 +94,28 @@ TEST(GaugeWidget, ContainerDrawsTheSunkenFrameJustOutside) {
       {300, 309, highlight, form}, {633, 309, highlight, form}, {633, 300, highlight, form},
   };
   for (bool framed : {true, false}) {
-    w.gauge->SetFrame3D(framed);
+    w.gauge.SetFrame3D(framed);
     QApplication::processEvents();
-    const QImage image = w.form.grab().toImage();
+    const QImage image = w.Form();
     for (const Pixel& p : pixels)
       EXPECT_EQ(image.pixel(p.x, p.y), framed ? p.framed : p.plain) << p.x << "," << p.y << " framed " << framed;
   }
-  w.gauge->hide();
-  w.gauge->SetFrame3D(true);
+  w.gauge.SetVisible(false);
+  w.gauge.SetFrame3D(true);
   QApplication::processEvents();
-  EXPECT_EQ(w.form.grab().toImage().pixel(300, 291), form);
+  EXPECT_EQ(w.Form().pixel(300, 291), form);
 }
 
 TEST(GaugeWidget, AFailingTemplateReachesTheErrorDisplayAndKeepsThePicture) {
   platform::testing::RecordingPrompts prompts;
   Window w;
   w.Show();
-  w.gauge->SetProgress(40);
-  const QImage before = w.gauge->grab().toImage();
-  w.gauge->SetText("%d%s");  // no error escapes the setter
+  w.gauge.SetProgress(40);
+  const QImage before = w.Gauge();
+  w.gauge.SetText("%d%s");  // no error escapes the setter
   EXPECT_EQ(prompts.Errors(), std::vector<std::string>{"Format '%d%s' invalid or incompatible with argument."});
-  EXPECT_EQ(w.gauge->grab().toImage(), before);
-  w.gauge->SetText("%d%%");
+  EXPECT_EQ(w.Gauge(), before);
+  w.gauge.SetText("%d%%");
   EXPECT_EQ(prompts.Errors().size(), 1u);
 }
 
@@ -119,19 +124,19 @@ TEST(GaugeWidget, AFailingTemplateReachesTheErrorDisplayAndKeepsThePicture) {
 TEST(GaugeWidget, AFailingFirstPaintIsReportedAfterIt) {
   platform::testing::RecordingPrompts prompts;
   Window w;
-  w.gauge->SetText("%s");
+  w.gauge.SetText("%s");
   w.Show();
   QApplication::processEvents();
   EXPECT_EQ(prompts.Errors(), std::vector<std::string>{"Format '%s' invalid or incompatible with argument."});
-  EXPECT_EQ(w.gauge->grab().toImage().pixel(300, 8), Rgb(clWhite));  // the background colour
+  EXPECT_EQ(w.Gauge().pixel(300, 8), Rgb(clWhite));  // the background colour
 }
 
 TEST(GaugeWidget, TheFrameFollowsTheGauge) {
   Window w;
   w.Show();
-  w.gauge->setGeometry(20, 20, 100, 30);
+  w.gauge.SetBounds(20, 20, 100, 30);
   QApplication::processEvents();
-  const QImage image = w.form.grab().toImage();
+  const QImage image = w.Form();
   EXPECT_EQ(image.pixel(19, 19), qRgb(128, 128, 128));
   EXPECT_EQ(image.pixel(120, 50), qRgb(255, 255, 255));
   EXPECT_EQ(image.pixel(7, 291), qRgb(200, 10, 10));
@@ -140,10 +145,10 @@ TEST(GaugeWidget, TheFrameFollowsTheGauge) {
 TEST(GaugeWidget, ASweepOnAFineRangePaintsOncePerPercent) {
   Window w;
   w.Show();
-  w.gauge->SetMaxValue(1000);
-  const int before = w.gauge->PaintCount();
-  for (int v = 0; v <= 100; ++v) w.gauge->SetProgress(v);
-  EXPECT_EQ(w.gauge->PaintCount() - before, 10);
+  w.gauge.SetMaxValue(1000);
+  const int before = w.gauge.PaintCount();
+  for (int v = 0; v <= 100; ++v) w.gauge.SetProgress(v);
+  EXPECT_EQ(w.gauge.PaintCount() - before, 10);
 }
 
 // With Qt's rasteriser and antialiasing off, the music gauge's text comes
@@ -151,9 +156,9 @@ TEST(GaugeWidget, ASweepOnAFineRangePaintsOncePerPercent) {
 TEST(GaugeWidget, QtTextIsDrawnWithoutSmoothing) {
   Window w;
   w.Show();
-  w.gauge->SetProgress(50);
+  w.gauge.SetProgress(50);
   QSet<QRgb> colours;
-  const QImage image = w.gauge->grab().toImage();
+  const QImage image = w.Gauge();
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y) | 0xFF000000u);
   EXPECT_EQ(colours, (QSet<QRgb>{Rgb(clBlack), Rgb(clWhite), Rgb(clNavy)}));

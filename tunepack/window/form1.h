@@ -1,14 +1,12 @@
 #pragma once
 // The music installer's main window: the track list, the faction boxes,
-// the buttons and the gauge that shows progress and status.
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QListWidget>
-#include <QPushButton>
-#include <QWidget>
-#include <memory>
+// the buttons and the gauge that shows progress and status. Plain C++ on
+// our control classes: a face shows it.
 #include <string>
+#include <vector>
 
+#include "platform/controls/form.h"
+#include "platform/controls/standard_controls.h"
 #include "platform/dialogs/file_dialogs.h"
 #include "platform/string_list/string_list.h"
 #include "tunepack/gauge/cm_KroGauges.h"
@@ -18,26 +16,26 @@
 
 namespace tunepack {
 
-class TForm1 : public QWidget, private TrackList, private FactionBoxes {
+class TForm1 : public platform::TForm, private TrackList, private FactionBoxes {
  public:
   TForm1();
   ~TForm1() override;
 
   platform::TOpenDialog OpenDialog1;
-  QPushButton* Button1;
-  QPushButton* Button2;
-  QPushButton* Button3;
-  QListWidget* ListBox1;
-  QPushButton* Button4;
-  QGroupBox* GroupBox1;
-  QCheckBox* CheckBox1;
-  QCheckBox* CheckBox2;
-  QCheckBox* CheckBox3;
-  QCheckBox* CheckBox4;
-  QCheckBox* CheckBox5;
-  QCheckBox* CheckBox6;
-  QCheckBox* CheckBox7;
-  kro::TKroGauge* progressbar1;
+  platform::TButton Button1;
+  platform::TButton Button2;
+  platform::TButton Button3;
+  platform::TListBox ListBox1;
+  platform::TButton Button4;
+  platform::TGroupBox GroupBox1;
+  platform::TCheckBox CheckBox1;
+  platform::TCheckBox CheckBox2;
+  platform::TCheckBox CheckBox3;
+  platform::TCheckBox CheckBox4;
+  platform::TCheckBox CheckBox5;
+  platform::TCheckBox CheckBox6;
+  platform::TCheckBox CheckBox7;
+  kro::TKroGauge progressbar1;
   platform::TBrowseFolderDlg BrowseFolderDlg1;
 
   void Button1Click();  // "Добавить файлы...": the list becomes the chosen files
@@ -48,6 +46,7 @@ class TForm1 : public QWidget, private TrackList, private FactionBoxes {
   bool Convert() { return installer_.Convert(); }
   void FormCreate();  // loads the settings file
   void FormShow();    // makes sure the game folder is known
+  void FormClose();   // a run under way is told to end
 
   // The settings in memory and the game folder ("" when none is known).
   platform::TStringList SettingsList;
@@ -55,25 +54,20 @@ class TForm1 : public QWidget, private TrackList, private FactionBoxes {
   MusicInstaller& Installer() { return installer_; }
 
   // The track list's paths, in order.
-  std::vector<std::string> TrackPaths() const;
-  void SetTrackPaths(const std::vector<std::string>& paths);
-
- protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  std::vector<std::string> TrackPaths() const { return ListBox1.Items(); }
+  void SetTrackPaths(const std::vector<std::string>& paths) { ListBox1.SetItems(paths); }
 
  private:
   int Count() const override;
   std::string Entry(int position) const override;
   bool Ticked(int faction) const override;
 
-  void BuildLayout();
+  void LayOut();
   void SetUpGauge();
 
   GaugeStatus status_;
   HiddenProgramRunner runner_;
   MusicInstaller installer_;
-  bool shown_ = false;
 };
 
 }  // namespace tunepack

@@ -1,0 +1,27 @@
+#pragma once
+// A form's controls described as a table: one row per control with its
+// name, parent, place, size, caption, typing limit, tab position and hint.
+// Lay applies the rows in order, so a parent's row comes before its
+// controls' rows. What only one kind has (item height, bold font, ...) the
+// form sets after the table.
+#include <initializer_list>
+
+#include "platform/controls/control.h"
+
+namespace platform {
+
+struct TControlRow {
+  TControl* control;
+  const char* name;
+  TWinControl* parent;
+  int left, top, width, height;  // width and height 0: an auto-sized label
+  const char* caption = nullptr;  // UTF-8 in the source; stored as 1251
+  int max_length = 0;             // edits: 0 for no limit
+  int tab_order = -1;             // windowed controls: -1 for no tab stop
+  bool visible = true;
+  const char* hint = nullptr;     // UTF-8; shown as a tool tip
+};
+
+void Lay(std::initializer_list<TControlRow> rows);
+
+}  // namespace platform

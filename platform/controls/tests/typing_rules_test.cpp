@@ -1,0 +1,43 @@
+// The classic edit rules for what the user types or pastes.
+#include "platform/controls/typing_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+TEST(TypingRules, InsertionsAreCutAtTheLineBreakAndToTheRoomLeft) {
+  struct Case {
+    bool single_line;
+    int limit;
+    const char32_t* inserted;
+    size_t staying, before;
+    const char32_t* kept;
+  };
+  const Case cases[] = {
+      {true, 0, U"a\r\nquestID=x", 2, 2, U"a"},      // a pasted line ends at its break
+      {true, 0, U"first\nsecond", 0, 0, U"first"},
+      {true, 0, U"\rx", 0, 0, U""},
+      {false, 0, U"one\r\ntwo", 0, 0, U"one\r\ntwo"},  // a memo keeps its lines
+      {true, 4, U"12345", 0, 0, U"1234"},            // a paste gets the room left
+      {true, 4, U"9", 4, 4, U""},                    // full: typing is refused
+      {true, 4, U"9", 3, 4, U"9"},                   // one character replaced
+      {true, 4, U"9", 8, 8, U""},                    // set longer by the program
+      {true, 4, U"9", 7, 8, U"9"},                   // ... a character may be replaced
+      {true, 0, U"long text without limit", 100, 100, U"long text without limit"},
+      {true, 3, U"дом!", 0, 0, U"дом"},              // characters, not bytes
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(KeptInsertion({c.single_line, c.limit}, c.inserted, c.staying, c.before), c.kept)
+        << c.limit << " " << c.staying << "/" << c.before;
+  }
+}
+
+TEST(TypingRules, MemoLinesEndInCrLf) {
+  EXPECT_EQ(WithCrLf("a\nb\rc\r\nd"), "a\r\nb\r\nc\r\nd");
+  EXPECT_EQ(WithCrLf("\n\n"), "\r\n\r\n");
+  EXPECT_EQ(WithCrLf(""), "");
+}
+
+}  // namespace
+}  // namespace platform

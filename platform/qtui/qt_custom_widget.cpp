@@ -1,0 +1,136 @@
+// A self-painted control in the Qt face: an opaque widget that copies the
+// control's picture to the screen in one go, and, while the control is
+// framed, a sunken frame in the container just outside it.
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <bit>
+
+#include "platform/app/application.h"
+#include "platform/controls/custom_control.h"
+#include "platform/qtui/qt_color.h"
+#include "platform/qtui/qt_native.h"
+
+static_assert(std::endian::native == std::endian::little,
+              "the control picture is shown as RGBX bytes, which needs 0x00BBGGRR in little-endian order");
+
+namespace platform {
+namespace {
+
+// The frame lies in the container just beneath the control and lets mouse
+// events through.
+class FrameWidget : public QWidget {
+ public:
+  explicit FrameWidget(QWidget* container) : QWidget(container) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+  }
+  void Surround(const QRect& control) {
+    control_size_ = control.size();
+    setGeometry(control.adjusted(-1, -1, 1, 1));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    RunHandler([&] {
+      QPainter p(this);
+      for (const TFrameLine& line : SunkenFrameLines(control_size_.width(), control_size_.height()).lines)
+        p.fillRect(line.left + 1, line.top + 1, line.width, line.height, ToQColor(line.color));
+    });
+  }
+
+ private:
+  QSize control_size_;
+};
+
+class CustomWidget : public QWidget {
+ public:
+  CustomWidget(TCustomControl& control, QWidget* parent) : QWidget(parent), control_(control) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAutoFillBackground(false);
+    setFocusPolicy(Qt::NoFocus);
+  }
+  ~CustomWidget() override { delete frame_.data(); }
+
+  void SetFramed(bool framed) {
+    framed_ = framed;
+    PlaceFrame();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    RunHandler([&] {
+      const TBitmap& picture = control_.PictureForScreen();
+      QPainter painter(this);
+      const QImage image(reinterpret_cast<const uchar*>(picture.Pixels().data()), picture.Width(),
+                         picture.Height(), picture.Width() * 4, QImage::Format_RGBX8888);
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      painter.drawImage(0, 0, image);
+      // Never painted yet (the first paint failed): the rest in the background colour.
+      if (picture.Width() < width() || picture.Height() < height()) {
+        const QColor back = ToQColor(control_.BackgroundColor());
+        painter.fillRect(picture.Width(), 0, width() - picture.Width(), height(), back);
+        painter.fillRect(0, picture.Height(), picture.Width(), height() - picture.Height(), back);
+      }
+    });
+  }
+  bool event(QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::ParentChange:
+      case QEvent::ZOrderChange:
+      case QEvent::Resize:
+      case QEvent::Move:
+      case QEvent::Show:
+      case QEvent::Hide:
+        PlaceFrame();
+        break;
+      default:
+        break;
+    }
+    return QWidget::event(e);
+  }
+
+ private:
+  void PlaceFrame() {
+    QWidget* container = parentWidget();
+    // Shown with the control: not hidden on purpose, and seen whenever the container is.
+    const bool hidden_on_purpose =
+        testAttribute(Qt::WA_WState_ExplicitShowHide) && testAttribute(Qt::WA_WState_Hidden);
+    const bool wanted = container && !isWindow() && framed_ && !hidden_on_purpose &&
+                        (isVisible() || !container->isVisible());
+    if (!wanted) {
+      if (frame_) frame_->hide();
+      return;
+    }
+    if (frame_ && frame_->parentWidget() != container) delete frame_.data();
+    if (!frame_) frame_ = new FrameWidget(container);
+    frame_->Surround(geometry());
+    frame_->stackUnder(this);
+    frame_->show();
+  }
+
+  TCustomControl& control_;
+  bool framed_ = false;
+  QPointer<FrameWidget> frame_;
+};
+
+class CustomNative : public QtNative {
+ public:
+  explicit CustomNative(CustomWidget* widget) : QtNative(widget), widget_(widget) {}
+  void Repaint() override { widget_->repaint(); }
+  bool Showing() const override { return widget_->isVisible(); }
+  void SetFramed(bool framed) override { widget_->SetFramed(framed); }
+
+ private:
+  CustomWidget* widget_;
+};
+
+}  // namespace
+
+std::unique_ptr<NativeControl> MakeCustomNative(TControl& control) {
+  return std::make_unique<CustomNative>(
+      new CustomWidget(static_cast<TCustomControl&>(control), ParentWidget(control)));
+}
+
+}  // namespace platform

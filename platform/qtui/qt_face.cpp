@@ -1,0 +1,287 @@
+#include "platform/qtui/qt_face.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include "platform/app/application.h"
+#include "platform/canvas/font_engine.h"
+#include "platform/controls/form.h"
+#include "platform/controls/standard_controls.h"
+#include "platform/qtui/qt_font_engine.h"
+#include "platform/qtui/qt_native.h"
+
+namespace platform {
+
+QWidget* QtWidget(const TControl& control) {
+  auto* native = dynamic_cast<QtNative*>(control.Native());
+  return native ? native->Widget() : nullptr;
+}
+
+QWidget* ParentWidget(const TControl& control) {
+  return control.Parent() ? QtWidget(*control.Parent()) : nullptr;
+}
+
+bool FilteredKeyPress(TWinControl& control, QKeyEvent* event,
+                      const std::function<void(const QString&)>& insert) {
+  if (event->text().isEmpty() || event->key() == Qt::Key_Delete) return false;
+  const std::u32string typed = event->text().toStdU32String();
+  std::u32string kept;
+  for (char32_t character : typed) kept += control.KeyPressed(character);
+  if (kept == typed) return false;
+  if (!kept.empty() && insert) insert(QString::fromStdU32String(kept));
+  event->accept();
+  return true;
+}
+
+namespace {
+
+class FormWidget : public QWidget {
+ public:
+  explicit FormWidget(TForm& form)
+      : QWidget(nullptr, form.BorderStyle() == bsSingleFixed
+                             ? Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                   Qt::WindowCloseButtonHint
+                             : Qt::Window),
+        form_(form) {
+    SetBackground(*this, form.Color());
+  }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    if (!shown_ && !event->spontaneous()) {
+      shown_ = true;
+      if (form_.Position() == poScreenCenter) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+          move(screen->availableGeometry().center() - rect().center());
+      }
+      form_.AboutToShow();
+    }
+    QWidget::showEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    form_.Closed();
+    event->accept();
+  }
+  // Reached only by characters typed while no control has the focus.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!FilteredKeyPress(form_, event, nullptr)) QWidget::keyPressEvent(event);
+  }
+
+ private:
+  TForm& form_;
+  bool shown_ = false;
+};
+
+class FormNative : public QtNative {
+ public:
+  explicit FormNative(TForm& form) : QtNative(new FormWidget(form)), form_(form) {}
+  void SetBounds(int left, int top, int, int) override {
+    // The classic outer size less its frame and caption is the client size.
+    if (form_.BorderStyle() == bsSingleFixed)
+      Widget()->setFixedSize(form_.ClientWidth(), form_.ClientHeight());
+    else
+      Widget()->resize(form_.ClientWidth(), form_.ClientHeight());
+    if (form_.Position() == poDesigned) Widget()->move(left, top);
+  }
+  void SetText(const std::string& text) override { Widget()->setWindowTitle(ToQt(text)); }
+  std::string Text() const override { return FromQt(Widget()->windowTitle()); }
+  void Close() override { QMetaObject::invokeMethod(Widget(), &QWidget::close, Qt::QueuedConnection); }
+
+ private:
+  TForm& form_;
+};
+
+class ButtonNative : public QtNative {
+ public:
+  ButtonNative(TControl& control, QAbstractButton* button) : QtNative(button), button_(button) {
+    QObject::connect(button, &QAbstractButton::clicked, button, [&control] { control.Click(); });
+  }
+  void SetText(const std::string& text) override { button_->setText(ToQt(text)); }
+  std::string Text() const override { return FromQt(button_->text()); }
+  void SetChecked(bool checked) override { button_->setChecked(checked); }
+  bool Checked() const override { return button_->isChecked(); }
+
+ private:
+  QAbstractButton* button_;
+};
+
+class LabelNative : public QtNative {
+ public:
+  LabelNative(TLabel& label, QWidget* parent) : QtNative(new QLabel(parent)), label_(label) {}
+  void SetBounds(int left, int top, int width, int height) override {
+    if (label_.AutoSize()) {
+      Widget()->move(left, top);
+      Widget()->adjustSize();
+    } else {
+      QtNative::SetBounds(left, top, width, height);
+    }
+  }
+  void SetText(const std::string& text) override {
+    static_cast<QLabel*>(Widget())->setText(ToQt(text));
+    if (label_.AutoSize()) Widget()->adjustSize();
+  }
+
+ private:
+  TLabel& label_;
+};
+
+class GroupNative : public QtNative {
+ public:
+  explicit GroupNative(QWidget* parent) : QtNative(new QGroupBox(parent)) {}
+  void SetText(const std::string& text) override { static_cast<QGroupBox*>(Widget())->setTitle(ToQt(text)); }
+};
+
+// Items of a fixed height, as the classic lists draw them.
+class FixedItemHeight : public QStyledItemDelegate {
+ public:
+  FixedItemHeight(QObject* parent, int height) : QStyledItemDelegate(parent), height_(height) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+  }
+
+ private:
+  int height_;
+};
+
+class ComboNative : public QtNative {
+ public:
+  ComboNative(TComboBox& box, QWidget* parent) : QtNative(new QComboBox(parent)) {
+    Box()->setEditable(false);  // pick only
+    Box()->setItemDelegate(new FixedItemHeight(Box(), box.ItemHeight()));
+  }
+  void SetItems(const std::vector<std::string>& items) override {
+    Box()->clear();
+    for (const std::string& item : items) Box()->addItem(ToQt(item));
+    Box()->setCurrentIndex(-1);
+  }
+  void SetItemIndex(int index) override { Box()->setCurrentIndex(index); }
+  int ItemIndex() const override { return Box()->currentIndex(); }
+
+ private:
+  QComboBox* Box() const { return static_cast<QComboBox*>(Widget()); }
+};
+
+class ListNative : public QtNative {
+ public:
+  ListNative(TListBox& list, QWidget* parent) : QtNative(new QListWidget(parent)), list_(list) {
+    List()->setSelectionMode(list.MultiSelect() ? QAbstractItemView::ExtendedSelection
+                                                : QAbstractItemView::SingleSelection);
+    List()->setUniformItemSizes(true);
+  }
+  void SetItems(const std::vector<std::string>& items) override {
+    List()->clear();
+    for (const std::string& text : items) {
+      auto* item = new QListWidgetItem(list_.ItemsArePaths() ? PathToQt(text) : ToQt(text), List());
+      item->setSizeHint(QSize(List()->fontMetrics().horizontalAdvance(item->text()) + 4, list_.ItemHeight()));
+    }
+  }
+  void DeleteItem(int index) override { delete List()->takeItem(index); }
+  void SetSelected(int index, bool selected) override { List()->item(index)->setSelected(selected); }
+  bool Selected(int index) const override { return List()->item(index)->isSelected(); }
+
+ private:
+  QListWidget* List() const { return static_cast<QListWidget*>(Widget()); }
+  TListBox& list_;
+};
+
+QFrame* MakeBevel(const TBevel& bevel, QWidget* parent) {
+  auto* frame = new QFrame(parent);
+  frame->setFrameStyle(bevel.Style() == bsRaised ? QFrame::Panel | QFrame::Raised
+                                                 : QFrame::Box | QFrame::Sunken);
+  return frame;
+}
+
+}  // namespace
+
+QtFace::QtFace() {
+  SetFace(this);
+  SetDefaultFontEngine(&TQtFontEngine::Instance());
+  Application().SetProcessMessages([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+}
+
+QtFace::~QtFace() {
+  if (CurrentFace() == this) SetFace(nullptr);
+  SetDefaultFontEngine(nullptr);
+}
+
+std::unique_ptr<NativeControl> QtFace::CreateNative(TControl& control) {
+  QWidget* parent = ParentWidget(control);
+  std::unique_ptr<NativeControl> native;
+  switch (control.Kind()) {
+    case ControlKind::Form:
+      native = std::make_unique<FormNative>(static_cast<TForm&>(control));
+      break;
+    case ControlKind::Button:
+      native = std::make_unique<ButtonNative>(control, new QPushButton(parent));
+      break;
+    case ControlKind::CheckBox:
+      native = std::make_unique<ButtonNative>(control, new QCheckBox(parent));
+      break;
+    case ControlKind::Label:
+      native = std::make_unique<LabelNative>(static_cast<TLabel&>(control), parent);
+      break;
+    case ControlKind::GroupBox:
+      native = std::make_unique<GroupNative>(parent);
+      break;
+    case ControlKind::Bevel:
+      native = std::make_unique<QtNative>(MakeBevel(static_cast<TBevel&>(control), parent));
+      break;
+    case ControlKind::ComboBox:
+      native = std::make_unique<ComboNative>(static_cast<TComboBox&>(control), parent);
+      break;
+    case ControlKind::ListBox:
+      native = std::make_unique<ListNative>(static_cast<TListBox&>(control), parent);
+      break;
+    case ControlKind::Edit:
+    case ControlKind::Memo:
+      native = MakeEditNative(control);
+      break;
+    case ControlKind::Custom:
+      native = MakeCustomNative(control);
+      break;
+  }
+  if (auto* qt = dynamic_cast<QtNative*>(native.get())) {
+    qt->Widget()->setObjectName(QString::fromStdString(control.Name()));
+    auto* windowed = dynamic_cast<TWinControl*>(&control);
+    if (windowed && !windowed->TabStop() && control.Kind() != ControlKind::Form &&
+        control.Kind() != ControlKind::GroupBox)
+      qt->Widget()->setFocusPolicy(Qt::NoFocus);
+  }
+  return native;
+}
+
+void QtFace::SetTabChain(TForm&, const std::vector<TWinControl*>& chain) {
+  for (size_t i = 0; i + 1 < chain.size(); ++i)
+    QWidget::setTabOrder(QtWidget(*chain[i]), QtWidget(*chain[i + 1]));
+}
+
+void QtFace::Run(TForm& main) {
+  main.Show();
+  QApplication::exec();
+}
+
+void QtFace::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void QtFace::ReportLater(const std::string& message) {
+  if (report_pending_) return;
+  report_pending_ = true;
+  QTimer::singleShot(0, qApp, [this, message] {
+    report_pending_ = false;
+    Application().ShowException(message);
+  });
+}
+
+}  // namespace platform

@@ -1,0 +1,270 @@
+// The quest window's handlers on our controls alone, without a face: what
+// they read, write and show is the same on every face.
+#include "taskgen/window/form1.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/app/application.h"
+#include "platform/file_io/file_access.h"
+#include "platform/file_io/path_delim.h"
+#include "platform/file_io/program_folder.h"
+#include "platform/testing/recording_prompts.h"
+#include "platform/testing/temp_folder.h"
+#include "platform/testing/user_input.h"
+#include "taskgen/tests/quest_fixtures.h"
+
+namespace taskgen {
+namespace {
+
+using platform::testing::ReadFile;
+using platform::testing::RecordingPrompts;
+using platform::testing::SetReadOnly;
+using platform::testing::TempFolder;
+using platform::testing::TypeInto;
+using testing::W;
+
+class QuestForm : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.MakeDir("work");
+    folder.MakeDir("project");
+    folder.Write("config.ini", W("[Sys]\r\nparent=trader barman wolf\r\n"
+                                 "type=eliminate_lager defend_lager kill_stalker\r\n"
+                                 "[Parent]\r\nwolf=Волк [wolf]\r\n"
+                                 "[Type]\r\nkill_stalker=убить сталкера [kill_stalker]\r\n"));
+    platform::SetProgramFolderForTesting(folder.Path());
+    platform::Application().SetTitle("Taskgen");
+    Open();
+  }
+  void TearDown() override {
+    form.reset();
+    platform::SetProgramFolderForTesting("");
+  }
+  void Open() {
+    form = std::make_unique<TForm1>();
+    form->Show();
+  }
+
+  // Types the worked example quest into the window.
+  void TypeWorkedExample() {
+    TypeInto(form->Edit1, "esc_q1");
+    form->ComboBox1.SetItemIndex(2);
+    form->ComboBox2.SetItemIndex(2);
+    TypeInto(form->target, "esc_bandit");
+    TypeInto(form->prior, "1");
+    TypeInto(form->reward_money, "500");
+    TypeInto(form->reward_reputation, "-5");
+    TypeInto(form->reward_rank, "0");
+    TypeInto(form->text_name, "Bandit");
+    form->text.SetText("first line\r\nsecond line");
+  }
+
+  TempFolder folder;
+  RecordingPrompts prompts;
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(QuestForm, FirstShowFillsTheDropDownsWithoutSelection) {
+  ASSERT_EQ(form->ComboBox2.Count(), 3);
+  EXPECT_EQ(form->ComboBox2.Items()[2], W("Волк [wolf]"));
+  ASSERT_EQ(form->ComboBox1.Count(), 3);  // the six designed items are gone
+  EXPECT_EQ(form->ComboBox1.Items()[2], W("убить сталкера [kill_stalker]"));
+  EXPECT_EQ(form->ComboBox1.ItemIndex(), -1);
+  EXPECT_EQ(form->ComboBox2.ItemIndex(), -1);
+  for (const platform::TEdit* reward : {&form->reward_money, &form->reward_reputation, &form->reward_rank})
+    EXPECT_EQ(reward->Text(), "");
+}
+
+TEST_F(QuestForm, TheDesignedDropDownItemsStandUntilTheFirstShow) {
+  TForm1 fresh;
+  ASSERT_EQ(fresh.ComboBox1.Count(), 6);
+  EXPECT_EQ(fresh.ComboBox1.Items()[2], W("убить сталкера [kill_stalker] "));
+  EXPECT_EQ(fresh.Caption(), "Taskgen");
+  EXPECT_FALSE(fresh.Button1.Visible());
+  EXPECT_FALSE(fresh.Button5.Visible());
+  EXPECT_EQ(fresh.Button1.Hint(), W("Добавить чувака выдающего квесты"));
+  EXPECT_EQ(fresh.reward_money.Parent(), &fresh.GroupBox1);
+}
+
+TEST_F(QuestForm, LongListsOfferOnlyPositionsWithATableSlot) {
+  std::string parents, types;
+  for (int i = 1; i <= 35; ++i) parents += "p" + std::to_string(i) + " ";
+  for (int i = 1; i <= 25; ++i) types += "t" + std::to_string(i) + " ";
+  folder.Write("config.ini", "[Sys]\r\nparent=" + parents + "\r\ntype=" + types + "\r\n");
+  Open();
+  ASSERT_EQ(form->ComboBox2.Count(), 30);
+  ASSERT_EQ(form->ComboBox1.Count(), 20);
+  TypeWorkedExample();
+  form->ComboBox1.SetItemIndex(19);
+  form->ComboBox2.SetItemIndex(29);
+  form->Button4.Click();
+  const std::string task = ReadFile(folder / "work/m_esc_q1_task.xml");
+  EXPECT_NE(task.find("type = t20\r\nparent = p30\r\n"), std::string::npos) << task;
+}
+
+TEST_F(QuestForm, TypedCharactersPassTheFiltersAndLimits) {
+  for (const testing::TypingCase& c : testing::kTypingCases) {
+    auto& edit = *static_cast<platform::TEdit*>(form->FindChildControl(c.field));
+    TypeInto(edit, c.typed);
+    EXPECT_EQ(edit.Text(), c.shown) << c.field;
+  }
+}
+
+TEST_F(QuestForm, TheWindowItselfFiltersWhatReachesIt) {
+  EXPECT_EQ(form->KeyPressed(U'7'), U"7");
+  EXPECT_EQ(form->KeyPressed(U'a'), U"");
+  EXPECT_EQ(form->KeyPressed(U'\b'), U"\b");
+}
+
+TEST_F(QuestForm, CreateOnAnIncompleteQuestOnlyShowsTheMessage) {
+  form->Button4.Click();
+  EXPECT_EQ(prompts.Messages(), std::vector<std::string>{W("Ошибка: Введены не все данные!")});
+  EXPECT_EQ(prompts.shown.front().caption, "Taskgen");
+  EXPECT_FALSE(platform::FileExists(folder / "work/m__task.xml"));
+  // A complete quest but for the type: still nothing written.
+  TypeWorkedExample();
+  form->ComboBox1.SetItemIndex(-1);
+  form->Button4.Click();
+  EXPECT_EQ(prompts.Messages().size(), 2u);
+  EXPECT_FALSE(platform::FileExists(folder / "work/m_esc_q1_task.xml"));
+}
+
+TEST_F(QuestForm, CreateWritesTheWorkedExample) {
+  TypeWorkedExample();
+  form->Button4.Click();
+  EXPECT_TRUE(prompts.shown.empty());
+  EXPECT_EQ(ReadFile(folder / "work/m_esc_q1_task.xml"),
+            "[esc_q1]\r\ncommunity = actor\r\ntype = kill_stalker\r\nparent = wolf\r\n"
+            "target = esc_bandit\r\nprior = 1\r\nreward_money = 500\r\nreward_reputation = -5\r\n"
+            "reward_rank = 0\r\ntext = text_esc_q1\r\ndescription = desc_esc_q1\r\n");
+  const std::string table = ReadFile(folder / "work/m_esc_q1_text.xml");
+  EXPECT_NE(table.find(std::string(12, ' ') + "<text>first line  second line</text>\r\n"),
+            std::string::npos);
+  EXPECT_NE(ReadFile(folder / "work/m_esc_q1_descr.xml").find("name=\"kill_stalker\""),
+            std::string::npos);
+}
+
+TEST_F(QuestForm, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+  TypeWorkedExample();
+  form->text_name.Clear();
+  TypeInto(form->text_name, "Бандит ✓ 日本");
+  form->Button4.Click();
+  EXPECT_NE(ReadFile(folder / "work/m_esc_q1_text.xml").find(W("<text>Бандит ? ?" "?</text>")),
+            std::string::npos);
+}
+
+TEST_F(QuestForm, ReadOnlyOutputFileIsReportedWithItsPath) {
+  TypeWorkedExample();
+  folder.Write("work/m_esc_q1_task.xml", "kept");
+  SetReadOnly(folder / "work/m_esc_q1_task.xml", true);
+  form->Button4.Click();
+  EXPECT_EQ(prompts.Messages(),
+            std::vector<std::string>{W("Ошибка открытия/создания файла") + folder.Path() +
+                                     "work" + platform::kPathDelim + "m_esc_q1_task.xml"});
+  EXPECT_EQ(ReadFile(folder / "work/m_esc_q1_task.xml"), "kept");
+}
+
+TEST_F(QuestForm, ClearPutsZeroIntoTheRewards) {
+  TypeWorkedExample();
+  form->Button6.Click();
+  QuestRecord expected;
+  expected.reward_money = expected.reward_reputation = expected.reward_rank = "0";
+  EXPECT_EQ(form->GatherQuest(), expected);
+  EXPECT_EQ(form->ComboBox1.Count(), 3);
+}
+
+TEST_F(QuestForm, EveryFieldGoesToItsControlAndBack) {
+  QuestRecord quest = testing::WorkedExample();
+  quest.init_condition = "{+a}";
+  quest.condlist = "c";
+  quest.time = "12";
+  quest.reward_item = "wpn";
+  quest.description = "d\r\ne";
+  form->ShowQuest(quest);
+  EXPECT_EQ(form->Edit1.Text(), "esc_q1");
+  EXPECT_EQ(form->description.Lines(), (std::vector<std::string>{"d", "e"}));
+  EXPECT_EQ(form->ComboBox2.ItemIndex(), 2);
+  EXPECT_EQ(form->GatherQuest(), quest);
+}
+
+TEST_F(QuestForm, SaveClearLoadGivesTheQuestBack) {
+  TypeWorkedExample();
+  TypeInto(form->condlist, "  spaced  ");
+  prompts.file_answers.push_back({folder / "project/quest"});
+  form->Button2.Click();
+  ASSERT_EQ(prompts.requests.size(), 1u);
+  const platform::FileDialogRequest& save = prompts.requests[0];
+  EXPECT_TRUE(save.save);
+  EXPECT_EQ(save.title, W("Сохранить квест"));
+  EXPECT_EQ(save.filter, W("Файлы сохраненых квестов|*.qti|Все файлы|*.*"));
+  EXPECT_EQ(save.default_ext, "qti");
+  EXPECT_EQ(save.initial_dir, folder / "project/");
+  ASSERT_TRUE(platform::FileExists(folder / "project/quest.qti"));
+
+  form->Button6.Click();
+  for (int round = 0; round < 2; ++round) {  // loading twice gives no second copy
+    prompts.file_answers.push_back({folder / "project/quest.qti"});
+    form->Button3.Click();
+  }
+  EXPECT_EQ(prompts.requests[1].title, W("Загрузить файл квеста"));
+  EXPECT_FALSE(prompts.requests[1].save);
+  EXPECT_EQ(prompts.requests[1].initial_dir, folder / "project/");
+  EXPECT_TRUE(prompts.shown.empty());
+
+  QuestRecord expected = testing::WorkedExample();
+  expected.condlist = "spaced";
+  expected.text = "first line  second line\r\n";
+  expected.description = "\r\n";
+  EXPECT_EQ(form->GatherQuest(), expected);
+
+  // The next save proposes the loaded file.
+  form->Button2.Click();  // cancelled: no answer queued
+  EXPECT_EQ(prompts.requests.back().file_name, folder / "project/quest.qti");
+  EXPECT_EQ(prompts.requests.back().initial_dir, folder / "project/");
+}
+
+TEST_F(QuestForm, LoadedValuesBeyondTheLimitsAreShownAsLoaded) {
+  folder.Write("project/long.qti",
+               "[Qtm]\r\nquestID=" + std::string(60, 'q') + "\r\nprior=12345678\r\nreward_money=12abc\r\n");
+  prompts.file_answers.push_back({folder / "project/long.qti"});
+  form->Button3.Click();
+  EXPECT_EQ(form->Edit1.Text(), std::string(60, 'q'));
+  EXPECT_EQ(form->prior.Text(), "12345678");
+  EXPECT_EQ(form->reward_money.Text(), "12abc");
+  TypeInto(form->prior, "9");  // still over the limit: refused
+  EXPECT_EQ(form->prior.Text(), "12345678");
+}
+
+TEST_F(QuestForm, LoadWithAnUnknownIdClearsTheSelection) {
+  TypeWorkedExample();
+  folder.Write("project/other.qti", "[Qtm]\r\ntype=gone\r\nparent=barman\r\n");
+  prompts.file_answers.push_back({folder / "project/other.qti"});
+  form->Button3.Click();
+  EXPECT_EQ(form->ComboBox1.ItemIndex(), -1);
+  EXPECT_EQ(form->ComboBox2.ItemIndex(), 1);
+}
+
+TEST_F(QuestForm, CancelledDialogsChangeNothing) {
+  TypeWorkedExample();
+  const QuestRecord before = form->GatherQuest();
+  form->Button3.Click();
+  form->Button2.Click();
+  EXPECT_EQ(form->GatherQuest(), before);
+  EXPECT_EQ(prompts.requests.size(), 2u);
+  EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(QuestForm, SaveIntoAReadOnlyFileShowsTheErrorBox) {
+  TypeWorkedExample();
+  folder.Write("project/locked.qti", "[Qtm]\r\n");
+  SetReadOnly(folder / "project/locked.qti", true);
+  prompts.file_answers.push_back({folder / "project/locked.qti"});
+  form->Button2.Click();
+  ASSERT_EQ(prompts.Errors(),
+            std::vector<std::string>{"Unable to write to " + folder.Path() + "project/locked.qti."});
+  EXPECT_EQ(prompts.shown.front().caption, "Taskgen");
+  EXPECT_EQ(ReadFile(folder / "project/locked.qti"), "[Qtm]\r\n");
+}
+
+}  // namespace
+}  // namespace taskgen

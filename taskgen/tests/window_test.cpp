@@ -1,0 +1,210 @@
+// The quest window on the Qt face, driven through its real widgets,
+// headless: layout, typing, pasting, input methods and the tab key.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/file_io/file_access.h"
+#include "platform/file_io/program_folder.h"
+#include "platform/qtui/qt_face.h"
+#include "platform/testing/recording_prompts.h"
+#include "platform/testing/temp_folder.h"
+#include "taskgen/tests/quest_fixtures.h"
+#include "taskgen/window/form1.h"
+
+namespace taskgen {
+namespace {
+
+using platform::QtWidget;
+using platform::testing::RecordingPrompts;
+using platform::testing::TempFolder;
+using testing::W;
+
+class QuestWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.MakeDir("work");
+    folder.MakeDir("project");
+    folder.Write("config.ini", W("[Sys]\r\nparent=trader barman wolf\r\n"
+                                 "type=eliminate_lager defend_lager kill_stalker\r\n"));
+    platform::SetProgramFolderForTesting(folder.Path());
+    platform::Application().SetTitle("Taskgen");
+    form = std::make_unique<TForm1>();
+    form->Show();
+  }
+  void TearDown() override {
+    form.reset();
+    platform::SetProgramFolderForTesting("");
+  }
+
+  QLineEdit* Edit(const platform::TEdit& edit) const { return static_cast<QLineEdit*>(QtWidget(edit)); }
+
+  // Types each character as a key press and release carrying its text, as
+  // a keyboard would (QTest's own typing knows only ASCII).
+  static void Type(QWidget* widget, const char* utf8) {
+    for (char32_t cp : QString::fromUtf8(utf8).toUcs4()) {
+      const QString text = QString::fromUcs4(&cp, 1);
+      const int key = cp < 128 ? int(QChar(cp).toUpper().unicode()) : int(Qt::Key_unknown);
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+      QApplication::sendEvent(widget, &press);
+      QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+      QApplication::sendEvent(widget, &release);
+    }
+  }
+  std::string Shown(const platform::TEdit& edit) const { return Edit(edit)->text().toStdString(); }
+
+  platform::QtFace face;
+  TempFolder folder;
+  RecordingPrompts prompts;
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(QuestWindowTest, ControlsStandWhereDesigned) {
+  struct Place {
+    const char* name;
+    int left, top, width, height;  // width 0: a label, only its place counts
+  };
+  const Place places[] = {
+      {"Bevel2", 6, 6, 421, 611},        {"Bevel1", 8, 8, 417, 607},
+      {"Label2", 16, 18, 0, 0},          {"Edit1", 136, 16, 209, 21},
+      {"ComboBox1", 136, 40, 209, 21},   {"ComboBox2", 136, 64, 209, 21},
+      {"Button1", 349, 63, 69, 23},      {"target", 136, 88, 281, 21},
+      {"init_condition", 136, 112, 281, 21}, {"condlist", 136, 136, 281, 21},
+      {"time", 192, 160, 153, 21},       {"prior", 192, 184, 153, 21},
+      {"text_name", 192, 208, 225, 21},  {"text", 16, 248, 401, 121},
+      {"Label6", 16, 376, 0, 0},         {"description", 16, 392, 401, 121},
+      {"GroupBox1", 16, 520, 401, 89},   {"Label11", 8, 18, 0, 0},
+      {"reward_money", 53, 16, 84, 21},  {"reward_reputation", 210, 16, 63, 21},
+      {"reward_rank", 325, 16, 63, 21},  {"reward_item", 8, 56, 385, 21},
+      {"Button6", 440, 24, 97, 25},      {"Button3", 440, 56, 97, 25},
+      {"Button2", 440, 88, 97, 25},      {"Button4", 440, 168, 97, 25},
+      {"Button5", 440, 200, 97, 25},
+  };
+  QWidget* window = QtWidget(*form);
+  for (const Place& p : places) {
+    auto* widget = window->findChild<QWidget*>(QString::fromLatin1(p.name));
+    ASSERT_NE(widget, nullptr) << p.name;
+    EXPECT_EQ(widget->pos(), QPoint(p.left, p.top)) << p.name;
+    if (p.width) {
+      EXPECT_EQ(widget->size(), QSize(p.width, p.height)) << p.name;
+    }
+  }
+  // Outer size 550 x 649 with a classic sizable frame and caption.
+  EXPECT_EQ(window->size(), QSize(542, 622));
+  EXPECT_EQ(window->font().pixelSize(), 11);
+  EXPECT_EQ(QtWidget(form->GroupBox1), QtWidget(form->reward_money)->parentWidget());
+  EXPECT_EQ(window->windowTitle(), "Taskgen");
+  EXPECT_EQ(static_cast<QPushButton*>(QtWidget(form->Button4))->text(), QString::fromUtf8("Создать"));
+  EXPECT_FALSE(QtWidget(form->Button1)->isVisible());
+  EXPECT_FALSE(QtWidget(form->Button5)->isVisible());
+  EXPECT_EQ(QtWidget(form->Button1)->toolTip(), QString::fromUtf8("Добавить чувака выдающего квесты"));
+}
+
+TEST_F(QuestWindowTest, TypedCharactersPassTheFiltersAndLimits) {
+  for (const testing::TypingCase& c : testing::kTypingCases) {
+    const auto& edit = *static_cast<platform::TEdit*>(form->FindChildControl(c.field));
+    Type(Edit(edit), c.typed);
+    EXPECT_EQ(Shown(edit), c.shown) << c.field;
+    EXPECT_EQ(edit.Text(), c.shown) << c.field;  // read back from the widget
+  }
+}
+
+TEST_F(QuestWindowTest, TextFromAnInputMethodPassesTheSameFilters) {
+  const struct {
+    platform::TEdit* edit;
+    const char* committed;
+    const char* shown;
+  } cases[] = {
+      {&form->time, "1a2", "12"},
+      {&form->reward_rank, "-x1", "-1"},
+      {&form->Edit1, "a1", "a1"},
+  };
+  for (const auto& c : cases) {
+    QInputMethodEvent commit(QString(), {});
+    commit.setCommitString(QString::fromUtf8(c.committed));
+    QApplication::sendEvent(Edit(*c.edit), &commit);
+    EXPECT_EQ(Shown(*c.edit), c.shown) << c.committed;
+  }
+}
+
+TEST_F(QuestWindowTest, PastedTextEndsAtItsFirstLineBreakAndFitsTheLimit) {
+  Type(Edit(form->target), "aa");
+  QTest::keyClick(Edit(form->target), Qt::Key_Left);
+  QApplication::clipboard()->setText("a\r\nquestID=other");
+  Edit(form->target)->paste();
+  EXPECT_EQ(Shown(form->target), "aaa");
+  QApplication::clipboard()->setText("first\nsecond");
+  Edit(form->condlist)->paste();
+  EXPECT_EQ(Shown(form->condlist), "first");
+  Type(Edit(form->prior), "1");
+  QApplication::clipboard()->setText("23456");
+  Edit(form->prior)->paste();  // the room left: three characters
+  EXPECT_EQ(Shown(form->prior), "1234");
+}
+
+TEST_F(QuestWindowTest, BackspaceAndArrowsStillWorkInFilteredFields) {
+  Type(Edit(form->time), "123");
+  QTest::keyClick(Edit(form->time), Qt::Key_Backspace);
+  QTest::keyClick(Edit(form->time), Qt::Key_Left);
+  QTest::keyClick(Edit(form->time), Qt::Key_Delete);
+  EXPECT_EQ(Shown(form->time), "1");
+}
+
+TEST_F(QuestWindowTest, TextSetByTheProgramMayPassTheLimitAndBeShortened) {
+  form->prior.SetText("12345678");
+  EXPECT_EQ(Shown(form->prior), "12345678");
+  Type(Edit(form->prior), "9");  // still over the limit: refused
+  EXPECT_EQ(Shown(form->prior), "12345678");
+  QTest::keyClick(Edit(form->prior), Qt::Key_Backspace);  // shortening works
+  EXPECT_EQ(Shown(form->prior), "1234567");
+}
+
+TEST_F(QuestWindowTest, MemoLinesComeBackWithCrLf) {
+  Type(QtWidget(form->text), "first line");
+  QTest::keyClick(QtWidget(form->text), Qt::Key_Return);
+  Type(QtWidget(form->text), "second line");
+  EXPECT_EQ(form->text.Text(), "first line\r\nsecond line");
+  form->description.SetText("a\r\nb");
+  EXPECT_EQ(static_cast<QPlainTextEdit*>(QtWidget(form->description))->toPlainText(), "a\nb");
+}
+
+TEST_F(QuestWindowTest, ClicksAndChoicesReachTheHandlers) {
+  static_cast<QComboBox*>(QtWidget(form->ComboBox1))->setCurrentIndex(1);
+  EXPECT_EQ(form->ComboBox1.ItemIndex(), 1);
+  Type(Edit(form->reward_money), "5");
+  QTest::mouseClick(QtWidget(form->Button6), Qt::LeftButton);  // Clear
+  EXPECT_EQ(Shown(form->reward_money), "0");
+  EXPECT_EQ(static_cast<QComboBox*>(QtWidget(form->ComboBox1))->currentIndex(), -1);
+  QTest::mouseClick(QtWidget(form->Button4), Qt::LeftButton);  // Create
+  EXPECT_EQ(prompts.Messages(), std::vector<std::string>{W("Ошибка: Введены не все данные!")});
+}
+
+TEST_F(QuestWindowTest, TabMovesThroughTheFieldsInTabOrder) {
+  QWidget* window = QtWidget(*form);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  EXPECT_TRUE(form->Edit1.Focused());  // the focus starts on the first field
+  std::vector<std::string> visited;
+  for (int i = 0; i < 19; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited.push_back(QApplication::focusWidget()->objectName().toStdString());
+  }
+  const std::vector<std::string> expected = {
+      "ComboBox1",    "ComboBox2",   "target",         "text",     "description",
+      "time",         "prior",       "init_condition", "condlist", "reward_money",
+      "reward_reputation", "reward_rank", "reward_item", "Button2", "Button3",
+      "Button4",      "Button6",     "text_name",      "Edit1"};
+  EXPECT_EQ(visited, expected);
+  EXPECT_EQ(form->text.Text(), "");  // Tab moved on instead of typing
+}
+
+}  // namespace
+}  // namespace taskgen

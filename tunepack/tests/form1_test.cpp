@@ -1,0 +1,161 @@
+// The main window's handlers and start-up on our controls alone, without a
+// face: what they read, write and show is the same on every face.
+#include "tunepack/window/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "platform/app/application.h"
+#include "platform/file_io/program_folder.h"
+#include "platform/testing/temp_folder.h"
+#include "tunepack/tests/form_fixture.h"
+#include "platform/testing/user_input.h"
+#include "tunepack/music/music_texts.h"
+
+namespace tunepack {
+namespace {
+
+using platform::testing::ClickBox;
+using platform::testing::ReadFile;
+using platform::testing::SetReadOnly;
+
+std::vector<std::string> Paths(int count) {
+  std::vector<std::string> paths;
+  for (int i = 1; i <= count; ++i) paths.push_back("/music/track " + std::to_string(i) + ".mp3");
+  return paths;
+}
+
+using MusicForm = testing::FormFixture;
+
+TEST_F(MusicForm, AddingFilesReplacesTheListAndWarnsAboveEleven) {
+  auto form = Open();
+  prompts.file_answers = {Paths(11), Paths(12), {"/other/José 日本.mp3"}};
+  form->Button1.Click();
+  EXPECT_EQ(form->TrackPaths(), Paths(11));
+  EXPECT_TRUE(prompts.Messages().empty());
+  ASSERT_EQ(prompts.requests.size(), 1u);
+  EXPECT_EQ(prompts.requests[0].filter, "mp3|*.mp3");
+  EXPECT_TRUE(prompts.requests[0].multi_select);
+
+  form->Button1.Click();
+  EXPECT_EQ(form->TrackPaths(), Paths(12));
+  EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::TooManyTracks()});
+
+  form->Button1.Click();
+  EXPECT_EQ(form->TrackPaths(), std::vector<std::string>{"/other/José 日本.mp3"});
+}
+
+TEST_F(MusicForm, CancellingTheDialogKeepsTheList) {
+  auto form = Open();
+  form->SetTrackPaths(Paths(3));
+  form->Button1.Click();  // no answer queued: cancelled
+  EXPECT_EQ(form->TrackPaths(), Paths(3));
+}
+
+TEST_F(MusicForm, RemovingSelectedEntriesKeepsTheOthersInOrder) {
+  auto form = Open();
+  form->SetTrackPaths(Paths(5));
+  form->Button4.Click();
+  EXPECT_EQ(form->TrackPaths(), Paths(5));
+  for (int i : {0, 2, 3}) form->ListBox1.SetSelected(i, true);
+  form->Button4.Click();
+  EXPECT_EQ(form->TrackPaths(), (std::vector<std::string>{Paths(5)[1], Paths(5)[4]}));
+  form->Button3.Click();
+  EXPECT_TRUE(form->TrackPaths().empty());
+  form->Button3.Click();
+  EXPECT_TRUE(form->TrackPaths().empty());
+}
+
+TEST_F(MusicForm, AllBoxSetsTheSixButNotTheOtherWayRound) {
+  auto form = Open();
+  platform::TCheckBox* six[] = {&form->CheckBox1, &form->CheckBox2, &form->CheckBox3,
+                                &form->CheckBox4, &form->CheckBox5, &form->CheckBox6};
+  form->CheckBox2.SetChecked(true);
+  ClickBox(form->CheckBox7);
+  for (auto* box : six) EXPECT_TRUE(box->Checked());
+  ClickBox(form->CheckBox3);
+  EXPECT_TRUE(form->CheckBox7.Checked());
+  ClickBox(form->CheckBox7);
+  for (auto* box : six) EXPECT_FALSE(box->Checked());
+  for (auto* box : six) ClickBox(*box);
+  EXPECT_FALSE(form->CheckBox7.Checked());
+}
+
+TEST_F(MusicForm, AllBoxAloneIsNoFaction) {
+  auto form = Open();
+  form->CheckBox7.SetChecked(true);
+  form->Button2.Click();
+  EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::NoFaction()});
+}
+
+TEST_F(MusicForm, TheGaugeIsSetAsDesignedAndAtRest) {
+  auto form = Open();
+  const kro::TKroGauge& g = form->progressbar1;
+  EXPECT_EQ(g.Text(), texts::AtRest());
+  EXPECT_EQ(g.Progress(), 0);
+  EXPECT_EQ(g.ForeColor(), platform::clNavy);
+  EXPECT_EQ(g.Font().ColorOnFilled(), platform::clWhite);
+  EXPECT_EQ(g.Font().Height(), -11);
+  EXPECT_EQ(g.Pie3DHeight(), 20);
+  EXPECT_EQ(g.Parent(), form.get());
+  EXPECT_TRUE(form->Button2.Font().Style().Contains(platform::fsBold));
+  EXPECT_FALSE(form->Button1.Font().Style().Contains(platform::fsBold));
+  EXPECT_EQ(form->GameDir(), game / "game");
+  EXPECT_TRUE(prompts.folder_titles.empty());
+  EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(MusicForm, TheTabKeyFollowsTheDesignedOrder) {
+  auto form = Open();
+  std::vector<std::string> chain;
+  for (platform::TWinControl* control : platform::TabChain(*form)) chain.push_back(control->Name());
+  EXPECT_EQ(chain, (std::vector<std::string>{"Button1", "Button2", "Button3", "ListBox1", "Button4",
+                                             "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
+                                             "CheckBox5", "CheckBox6", "CheckBox7"}));
+}
+
+TEST_F(MusicForm, FirstStartAsksForTheGameFolderWithoutAnErrorBox) {
+  std::remove((folder / "settings.ini").c_str());
+  prompts.folder_answers = {game / "game"};
+  auto form = Open();
+  EXPECT_TRUE(prompts.Errors().empty());
+  EXPECT_EQ(prompts.folder_titles, std::vector<std::string>{texts::GameFolderPrompt()});
+  EXPECT_EQ(ReadFile(folder / "settings.ini"), "GameFolder=" + (game / "game") + "\r\n");
+  EXPECT_EQ(form->GameDir(), game / "game");
+  EXPECT_EQ(form->progressbar1.Text(), texts::AtRest());
+}
+
+TEST_F(MusicForm, AnUnreadableSettingsFileShowsTheErrorThenAsks) {
+  std::remove((folder / "settings.ini").c_str());
+  folder.MakeDir("settings.ini");
+  auto form = std::make_unique<TForm1>();
+  ASSERT_EQ(prompts.Errors().size(), 1u);
+  EXPECT_EQ(prompts.Errors()[0], "Cannot open file \"" + (folder / "settings.ini") + "\". Is a directory.");
+  EXPECT_EQ(form->progressbar1.Text(), "%d%%");
+}
+
+TEST_F(MusicForm, ADismissedPromptEndsTheProgramAndLeavesTheFile) {
+  folder.Write("settings.ini", "GameFolder=\r\nother=1\n");
+  auto form = Open();
+  EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::NoGameFolder()});
+  EXPECT_FALSE(form->Showing());
+  EXPECT_EQ(ReadFile(folder / "settings.ini"), "GameFolder=\r\nother=1\n");
+  EXPECT_TRUE(form->GameDir().empty());
+}
+
+TEST_F(MusicForm, ASettingsFileThatCannotBeWrittenLeavesNoGameFolder) {
+  SetReadOnly(folder / "settings.ini", true);
+  auto form = Open();
+  ASSERT_EQ(prompts.Errors().size(), 1u);
+  EXPECT_EQ(prompts.Errors()[0].rfind("Cannot create file \"" + (folder / "settings.ini") + "\". ", 0), 0u);
+  EXPECT_TRUE(form->GameDir().empty());
+  EXPECT_TRUE(form->Showing());
+  form->CheckBox1.SetChecked(true);
+  form->SetTrackPaths(Paths(1));
+  form->Button2.Click();
+  EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::NoGameFolder()});
+}
+
+}  // namespace
+}  // namespace tunepack
