@@ -242,7 +242,7 @@ TEST_F(Conversion, AnOutputThatIsNotWholeFailsTheTrack) {
 TEST_F(Conversion, AnEncoderThatLeavesNoOggFailsTheTrackEvenWithAnOldFileThere) {
   InstallFakePrograms();
   WriteFakeEncoder(Folder(), Finish(0));
-  root_.Write(std::string(kProgramFolderName) + platform::testing::kPathDelim + "guitar_1.ogg", FakeOgg("from an earlier run"));
+  root_.Write(std::string(kProgramFolderName) + platform::kPathDelim + "guitar_1.ogg", FakeOgg("from an earlier run"));
   tracks.entries = {Mp3("a.mp3")};
   EXPECT_FALSE(installer.Convert());
   EXPECT_FALSE(FileExists(Folder() + "guitar_1.ogg"));
@@ -251,7 +251,7 @@ TEST_F(Conversion, AnEncoderThatLeavesNoOggFailsTheTrackEvenWithAnOldFileThere) 
 
 TEST_F(Conversion, AnOldOggThatCannotBeDeletedIsNeverTakenForTheTrack) {
   InstallFakePrograms();
-  root_.Write(std::string(kProgramFolderName) + platform::testing::kPathDelim + "guitar_1.ogg", FakeOgg("from an earlier run"));
+  root_.Write(std::string(kProgramFolderName) + platform::kPathDelim + "guitar_1.ogg", FakeOgg("from an earlier run"));
   platform::testing::SetReadOnly(Folder() + "guitar_1.ogg", true);
   tracks.entries = {Mp3("a.mp3")};
   EXPECT_FALSE(installer.Convert());

@@ -233,10 +233,10 @@ TEST_F(CreateMusic, AGameFolderThatIsReadOnlyOrGoneGivesTheCreateError) {
     InstallFakePrograms();
     tracks.entries = Mp3s(1);
     factions.ticked[kDolg] = true;
-    installer.GameDir = vanished ? Game() + "/gone" : Game();
+    installer.GameDir = vanished ? Game() + OnThisSystem("/gone") : Game();
     if (!vanished) SetReadOnly(Game(), true);
-    const std::string first = installer.GameDir +
-                              "/gamedata/sounds/characters_voice/human_01/dolg/music/guitar_1.ogg";
+    const std::string first =
+        installer.GameDir + OnThisSystem("/gamedata/sounds/characters_voice/human_01/dolg/music/guitar_1.ogg");
     try {
       installer.CreateMusic();
       ADD_FAILURE() << "no error";

@@ -60,7 +60,7 @@ int Find(const std::vector<Event>& events, bool start, const std::string& progra
 MusicTest::MusicTest() {
   // A blank, Cyrillic letters and letters outside 1251 in its name.
   root_.MakeDir(kProgramFolderName);
-  folder_ = root_ / kProgramFolderName + platform::testing::kPathDelim;
+  folder_ = root_ / kProgramFolderName + platform::kPathDelim;
   platform::SetProgramFolderForTesting(folder_);
   platform::Application().SetProcessMessages(nullptr);
   game_.MakeDir("game");

@@ -10,6 +10,7 @@
 
 #include "platform/app/application.h"
 #include "platform/file_io/program_folder.h"
+#include "platform/file_io/path_delim.h"
 #include "platform/testing/error_codes.h"
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/temp_folder.h"
@@ -17,6 +18,14 @@
 #include "tunepack/music/window_ports.h"
 
 namespace tunepack::testing {
+
+// path with the system's folder separator in place of each "/".
+inline std::string OnThisSystem(std::string path) {
+  for (char& c : path) {
+    if (c == '/') c = platform::kPathDelim;
+  }
+  return path;
+}
 
 inline constexpr const char* kProgramFolderName = "prog dir Ж José 日本";
 
@@ -122,7 +131,7 @@ class MusicTest : public ::testing::Test {
   std::string Mp3(const std::string& name, const std::string& content = "mp3 data");
   std::vector<std::string> Mp3s(int count);  // "track <i>.mp3" holding "mp3 #<i>"
   std::string Music(const std::string& voice, const std::string& faction) const {
-    return Game() + "/gamedata/sounds/characters_voice/" + voice + "/" + faction + "/music/";
+    return Game() + OnThisSystem("/gamedata/sounds/characters_voice/" + voice + "/" + faction + "/music/");
   }
 
   platform::testing::TempFolder root_, game_, sources_;

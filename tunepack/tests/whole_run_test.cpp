@@ -56,7 +56,7 @@ using WholeRun = MusicTest;
 
 TEST_F(WholeRun, InstallsEveryFactionWithItsDatesAndCleansUp) {
   game_.MakeDir("Games/S.T.A.L.K.E.R. Тень José 日本");
-  installer.GameDir = game_ / "Games" + platform::testing::kPathDelim + "S.T.A.L.K.E.R. Тень José 日本";
+  installer.GameDir = game_ / "Games" + platform::kPathDelim + "S.T.A.L.K.E.R. Тень José 日本";
   // The encoder dates track n's file 10:n:(2n+1) local time, an odd second.
   std::string dating;
   for (int n = 1; n <= kMaxTracks; ++n) {
