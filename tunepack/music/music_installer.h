@@ -6,15 +6,15 @@
 //   - the third voice of "stalker" gets no guitar tracks;
 //   - the voices of "bandit" keep at most six.
 // Progress and the stage are shown in the gauge; every started outside
-// program, copy and clean-up deletion moves it one step.
+// program that ends, copy and clean-up deletion moves it one step.
 //
 // Several tracks are converted at once (see Convert). A run stops at the
 // first track that does not convert (a program that cannot be started,
 // ends with an error, or leaves no whole ".wav" or ".ogg"): the programs
 // still running are ended, the run's temporary files are deleted, the user
-// is told which, and nothing is installed. A
-// second start while a run waits for an outside program is ignored. A copy
-// that fails raises its platform error and ends the run where it is.
+// is told which, and nothing is installed. A second start while a run
+// waits for outside programs is ignored. A copy that fails raises its
+// platform error and ends the run where it is.
 #include <cstdint>
 #include <string>
 

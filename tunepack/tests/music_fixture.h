@@ -102,6 +102,8 @@ std::string AwaitStarts(const std::string& program, int count);
 // The program (and a child of it) record their ids in folder/pids and wait
 // for 20 s; one that is not ended in that time leaves folder/survived.<n>.
 std::string Linger();
+// Waits until folder/pids holds count ids (5 s at most).
+std::string AwaitPids(int count);
 // The processes named in folder/pids that still run (waits up to 2 s for
 // those just killed to go).
 std::vector<int> LiveProcesses(const std::string& folder);

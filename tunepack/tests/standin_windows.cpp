@@ -19,6 +19,7 @@
 //   date <file> <YYYYMMDDhhmm.ss>   the file's write time, in local time
 //   await <program> <count>         until count such programs have started (5 s at most)
 //   pid                             appends the process id to pids
+//   pids <count>                    until pids holds count ids (5 s at most)
 //   linger                          as pid, with a child that waits 20 s; waits for
 //                                   it and leaves survived.<n> if not ended first
 //   sleep <ms>
@@ -188,6 +189,10 @@ class Program {
       int count = 0;
       words >> program >> count;
       for (int i = 0; i < 500 && Starts(program) < count; ++i) ::Sleep(10);
+    } else if (verb == "pids") {
+      size_t count = 0;
+      words >> count;
+      for (int i = 0; i < 500 && Lines(folder_ + "pids") < count; ++i) ::Sleep(10);
     } else if (verb == "pid") {
       AppendLine(folder_ + "pids", std::to_string(::GetCurrentProcessId()));
     } else if (verb == "linger") {
@@ -197,6 +202,13 @@ class Program {
       words >> ms;
       ::Sleep(static_cast<DWORD>(ms));
     }
+  }
+
+  static size_t Lines(const std::string& path) {
+    std::istringstream lines(Read(path));
+    size_t count = 0;
+    for (std::string line; std::getline(lines, line);) ++count;
+    return count;
   }
 
   int Starts(const std::string& program) const {
