@@ -11,8 +11,9 @@ void TBitmap::SetSize(int width, int height) {
   std::vector<TColor> pixels(static_cast<size_t>(width) * height, clWhite);
   const int w = std::min(width, width_);
   const int h = std::min(height, height_);
-  for (int y = 0; y < h; ++y)
-    std::copy_n(pixels_.data() + static_cast<size_t>(y) * width_, w, pixels.data() + static_cast<size_t>(y) * width);
+  if (w > 0)
+    for (int y = 0; y < h; ++y)
+      std::copy_n(pixels_.data() + static_cast<size_t>(y) * width_, w, pixels.data() + static_cast<size_t>(y) * width);
   pixels_ = std::move(pixels);
   width_ = width;
   height_ = height;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/canvas/bitmap.h"
+#include "platform/canvas/canvas_state_saver.h"
 
 namespace platform {
 
@@ -29,7 +30,22 @@ void TBrush::SetBitmap(const TBitmap* bitmap) {
 
 namespace {
 
+using i64 = std::int64_t;
+
 TRect Bounds(const TBitmap& b) { return {0, 0, b.Width(), b.Height()}; }
+
+// Sides of a rectangle taken in 64 bits: the canvas accepts any int
+// coordinates, and their differences need not fit an int.
+i64 Width64(const TRect& r) { return i64(r.Right) - r.Left; }
+i64 Height64(const TRect& r) { return i64(r.Bottom) - r.Top; }
+
+// The part of (left, top, right, bottom), given in 64 bits, that lies
+// inside the image.
+TRect Clip(i64 left, i64 top, i64 right, i64 bottom, const TBitmap& image) {
+  auto hold = [](i64 v, int high) { return static_cast<int>(std::clamp<i64>(v, 0, high)); };
+  return {hold(left, image.Width()), hold(top, image.Height()), hold(right, image.Width()),
+          hold(bottom, image.Height())};
+}
 
 inline TColor Rop(TCopyMode mode, TColor src, TColor dst) {
   switch (mode) {
@@ -39,11 +55,9 @@ inline TColor Rop(TCopyMode mode, TColor src, TColor dst) {
   }
 }
 
-// Nearest source coordinate of destination offset d when n destination
-// pixels show m source pixels.
-inline int Scale(int d, int n, int m) {
-  return n == m ? d : static_cast<int>((static_cast<std::int64_t>(d) * m) / n);
-}
+// Nearest source offset of destination offset d when n destination pixels
+// show m source pixels.
+inline i64 Scale(i64 d, i64 n, i64 m) { return n == m ? d : static_cast<i64>((static_cast<__int128>(d) * m) / n); }
 
 // Visits every pixel of d (the clipped part of dest) with the source pixel
 // that shows there when source_rect is stretched over dest:
@@ -51,15 +65,15 @@ inline int Scale(int d, int n, int m) {
 template <class F>
 void ForEachScaled(const TRect& d, const TRect& dest, const TBitmap& src, const TRect& source_rect,
                    TBitmap& target, F&& f) {
-  const int dw = dest.Width(), dh = dest.Height();
-  const int sw = source_rect.Width(), sh = source_rect.Height();
+  const i64 dw = Width64(dest), dh = Height64(dest);
+  const i64 sw = Width64(source_rect), sh = Height64(source_rect);
   for (int y = d.Top; y < d.Bottom; ++y) {
-    const int sy = source_rect.Top + Scale(y - dest.Top, dh, sh);
+    const i64 sy = source_rect.Top + Scale(y - i64(dest.Top), dh, sh);
     if (sy < 0 || sy >= src.Height()) continue;
-    const TColor* srow = src.Row(sy);
+    const TColor* srow = src.Row(static_cast<int>(sy));
     TColor* drow = target.Row(y);
     for (int x = d.Left; x < d.Right; ++x) {
-      const int sx = source_rect.Left + Scale(x - dest.Left, dw, sw);
+      const i64 sx = source_rect.Left + Scale(x - i64(dest.Left), dw, sw);
       if (sx < 0 || sx >= src.Width()) continue;
       f(srow[sx], drow[x]);
     }
@@ -106,20 +120,18 @@ void TCanvas::FillRect(const TRect& rect) {
 
 void TCanvas::FrameRect(const TRect& rect) {
   if (rect.IsEmpty()) return;
-  TBrush saved = brush_;
-  brush_.bitmap_ = nullptr;
-  brush_.style_ = bsSolid;
+  const TCanvasStateSaver keep(*this);
+  brush_.SetColor(brush_.Color());  // solid, without an image
+  brush_.SetBitmap(nullptr);
   FillRect({rect.Left, rect.Top, rect.Right, rect.Top + 1});
   FillRect({rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom});
   FillRect({rect.Left, rect.Top, rect.Left + 1, rect.Bottom});
   FillRect({rect.Right - 1, rect.Top, rect.Right, rect.Bottom});
-  brush_.bitmap_ = saved.bitmap_;
-  brush_.style_ = saved.style_;
 }
 
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& source_rect) {
-  const int dw = dest.Width(), dh = dest.Height();
-  const int sw = source_rect.Width(), sh = source_rect.Height();
+  const i64 dw = Width64(dest), dh = Height64(dest);
+  const i64 sw = Width64(source_rect), sh = Height64(source_rect);
   if (dw <= 0 || dh <= 0) return;
   const TRect d = Intersect(dest, Bounds(*target_));
   if (d.IsEmpty()) return;
@@ -132,12 +144,11 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& so
   const TBitmap* src = &UnchangedSource(*source.target_, target_, copy);
   if (dw == sw && dh == sh && copy_mode_ == cmSrcCopy) {
     // The common case, a plain copy of the same size: whole spans at once.
-    const int dx = source_rect.Left - dest.Left, dy = source_rect.Top - dest.Top;
-    const TRect s = Intersect(Intersect({d.Left + dx, d.Top + dy, d.Right + dx, d.Bottom + dy}, Bounds(*src)),
-                              source_rect);
+    const i64 dx = i64(source_rect.Left) - dest.Left, dy = i64(source_rect.Top) - dest.Top;
+    const TRect s = Intersect(Clip(d.Left + dx, d.Top + dy, d.Right + dx, d.Bottom + dy, *src), source_rect);
     if (s.IsEmpty()) return;
     for (int sy = s.Top; sy < s.Bottom; ++sy)
-      std::copy(src->Row(sy) + s.Left, src->Row(sy) + s.Right, target_->Row(sy - dy) + s.Left - dx);
+      std::copy(src->Row(sy) + s.Left, src->Row(sy) + s.Right, target_->Row(static_cast<int>(sy - dy)) + (s.Left - dx));
     return;
   }
   ForEachScaled(d, dest, *src, source_rect, *target_,
@@ -150,30 +161,33 @@ void TCanvas::DrawTransparent(int x, int y, const TBitmap& image) { DrawImage(x,
 
 void TCanvas::DrawImage(int x, int y, const TBitmap& image, bool transparent) {
   if (image.Empty()) return;
-  const TRect d = Intersect({x, y, x + image.Width(), y + image.Height()}, Bounds(*target_));
+  const TRect d = Clip(x, y, i64(x) + image.Width(), i64(y) + image.Height(), *target_);
   if (d.IsEmpty()) return;
   TBitmap copy;
   const TBitmap* src = &UnchangedSource(image, target_, copy);
   const TColor key = image.TransparentColor();
+  // Inside d, image column col - x and row row - y lie within the image.
+  const int first = static_cast<int>(d.Left - i64(x));
+  const int n = d.Right - d.Left;
   for (int row = d.Top; row < d.Bottom; ++row) {
-    const TColor* s = src->Row(row - y) - x;
-    TColor* t = target_->Row(row);
+    const TColor* s = src->Row(static_cast<int>(row - i64(y))) + first;
+    TColor* t = target_->Row(row) + d.Left;
     if (transparent) {
-      for (int col = d.Left; col < d.Right; ++col)
-        if (s[col] != key) t[col] = s[col];
+      for (int i = 0; i < n; ++i)
+        if (s[i] != key) t[i] = s[i];
     } else if (copy_mode_ == cmSrcCopy) {
-      std::copy(s + d.Left, s + d.Right, t + d.Left);
+      std::copy_n(s, n, t);
     } else if (copy_mode_ == cmSrcInvert) {
-      for (int col = d.Left; col < d.Right; ++col) t[col] = (t[col] ^ s[col]) & 0xFFFFFFu;
+      for (int i = 0; i < n; ++i) t[i] = (t[i] ^ s[i]) & 0xFFFFFFu;
     } else {
-      std::fill(t + d.Left, t + d.Right, Rop(copy_mode_, 0, 0));
+      std::fill_n(t, n, Rop(copy_mode_, 0, 0));
     }
   }
 }
 
 void TCanvas::BrushCopy(const TRect& dest, const TBitmap& source, const TRect& source_rect, TColor color) {
-  const int dw = dest.Width(), dh = dest.Height();
-  const int sw = source_rect.Width(), sh = source_rect.Height();
+  const i64 dw = Width64(dest), dh = Height64(dest);
+  const i64 sw = Width64(source_rect), sh = Height64(source_rect);
   if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
   const TRect d = Intersect(dest, Bounds(*target_));
   if (d.IsEmpty()) return;
@@ -205,8 +219,8 @@ struct TCanvas::Sector {
 void TCanvas::FillShape(int x1, int y1, int x2, int y2, const Sector* sector) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
-  const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
-  const double a = (x2 - x1) / 2.0, b = (y2 - y1) / 2.0;
+  const double cx = (double(x1) + x2) / 2.0, cy = (double(y1) + y2) / 2.0;
+  const double a = (double(x2) - x1) / 2.0, b = (double(y2) - y1) / 2.0;
   if (a <= 0 || b <= 0) return;
   auto inside = [&](int px, int py) {
     if (px < x1 || px >= x2 || py < y1 || py >= y2) return false;
@@ -218,6 +232,7 @@ void TCanvas::FillShape(int x1, int y1, int x2, int y2, const Sector* sector) {
   const bool fill = PatternBrush() || brush_.style_ == bsSolid;
   const TColor pen = ColorToRGB(pen_.Color);
   const TRect r = Intersect({x1, y1, x2, y2}, Bounds(*target_));
+  if (r.IsEmpty()) return;
   for (int py = r.Top; py < r.Bottom; ++py) {
     TColor* row = target_->Row(py);
     for (int px = r.Left; px < r.Right; ++px) {
@@ -234,8 +249,8 @@ void TCanvas::FillShape(int x1, int y1, int x2, int y2, const Sector* sector) {
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) { FillShape(x1, y1, x2, y2, nullptr); }
 
 void TCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  const double cx = (std::min(x1, x2) + std::max(x1, x2)) / 2.0;
-  const double cy = (std::min(y1, y2) + std::max(y1, y2)) / 2.0;
+  const double cx = (double(x1) + x2) / 2.0;
+  const double cy = (double(y1) + y2) / 2.0;
   Sector s{x3 - cx, cy - y3, x4 - cx, cy - y4, false, false};
   const double cross = Sector::Cross(s.sx, s.sy, s.ex, s.ey);
   const double dot = s.sx * s.ex + s.sy * s.ey;
@@ -247,23 +262,26 @@ void TCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
 void TCanvas::DrawText(const TRect& clip_rect, int x, int y, std::string_view text, bool fill_clip) {
   const TRect clip = Intersect(clip_rect, Bounds(*target_));
   if (bk_mode_ == bkOpaque && (brush_.style_ == bsSolid || PatternBrush())) {
-    const TRect cell = fill_clip ? clip_rect : TRect{x, y, x + TextWidth(text), y + TextHeight(text)};
+    const TRect cell = fill_clip ? clip : Clip(x, y, i64(x) + TextWidth(text), i64(y) + TextHeight(text), *target_);
     const TRect r = Intersect(cell, clip);
-    TBrush saved = brush_;
-    brush_.bitmap_ = nullptr;
-    for (int row = r.Top; row < r.Bottom; ++row) FillSpan(target_->Row(row), row, r.Left, r.Right);
-    brush_.bitmap_ = saved.bitmap_;
+    if (!r.IsEmpty()) {
+      const TCanvasStateSaver keep(*this);
+      brush_.SetBitmap(nullptr);  // the cell in the brush colour, never a pattern
+      for (int row = r.Top; row < r.Bottom; ++row) FillSpan(target_->Row(row), row, r.Left, r.Right);
+    }
   }
   if (text.empty() || clip.IsEmpty()) return;
   const TGlyphMask mask = FontEngine().Render(font_, text);
   const TColor color = ColorToRGB(font_.Color());
-  const int left = x + mask.Left, top = y + mask.Top;
-  const TRect r = Intersect({left, top, left + mask.Width, top + mask.Height}, clip);
+  const i64 left = i64(x) + mask.Left, top = i64(y) + mask.Top;
+  const TRect r = Intersect(Clip(left, top, left + mask.Width, top + mask.Height, *target_), clip);
+  if (r.IsEmpty()) return;
   for (int row = r.Top; row < r.Bottom; ++row) {
     TColor* t = target_->Row(row);
-    const std::uint8_t* m = mask.Bits.data() + static_cast<size_t>(row - top) * mask.Width - left;
-    for (int col = r.Left; col < r.Right; ++col)
-      if (m[col]) t[col] = color;
+    // Inside r, mask column col - left and row row - top lie within the mask.
+    const std::uint8_t* m = mask.Bits.data() + static_cast<size_t>(row - top) * mask.Width + (r.Left - left);
+    for (int col = r.Left; col < r.Right; ++col, ++m)
+      if (*m) t[col] = color;
   }
 }
 

@@ -72,6 +72,8 @@ class TCanvas {
   // nullptr: the default engine (see font_engine.h).
   void SetFontEngine(const TFontEngine* engine) { engine_ = engine; }
   const TFontEngine& FontEngine() const { return engine_ ? *engine_ : DefaultFontEngine(); }
+  // The engine as set, nullptr for the default one.
+  const TFontEngine* FontEngineSet() const { return engine_; }
 
   // Fills with the brush (nothing with a clear brush).
   void FillRect(const TRect& rect);
@@ -85,6 +87,9 @@ class TCanvas {
   void Draw(int x, int y, const TBitmap& image);
   // The whole image at (x, y) as a transparent image, whatever its own mark.
   void DrawTransparent(int x, int y, const TBitmap& image);
+  // The whole image at (x, y), as a transparent image when transparent is
+  // set and with the copy mode otherwise, whatever its own mark.
+  void Draw(int x, int y, const TBitmap& image, bool transparent) { DrawImage(x, y, image, transparent); }
   // Copies source rect to dest; every pixel of the given colour becomes the
   // brush colour.
   void BrushCopy(const TRect& dest, const TBitmap& source, const TRect& source_rect, TColor color);

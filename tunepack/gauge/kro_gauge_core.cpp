@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/errors/errors.h"
+#include "tunepack/gauge/gauge_kinds.h"
+#include "tunepack/gauge/painters.h"
 #include "tunepack/gauge/percent_math.h"
 
 namespace kro {
@@ -12,24 +14,6 @@ using platform::TBitmap;
 using platform::TCanvas;
 using platform::TColor;
 using platform::clBlack;
-
-void TGFont::SetColorOnFilled(TColor color) {
-  if (color == color_on_filled_) return;
-  color_on_filled_ = color;
-  Changed();
-}
-
-void TGFont::SetColorOnBackground(TColor color) {
-  if (color == color_on_background_) return;
-  color_on_background_ = color;
-  Changed();
-}
-
-void TGFont::SetFixTextColor(bool fix) {
-  if (fix == fix_text_color_) return;
-  fix_text_color_ = fix;
-  Changed();
-}
 
 TKroGaugeCore::TKroGaugeCore() {
   font_.SetColor(clBlack);
@@ -99,6 +83,7 @@ void TKroGaugeCore::SetHorTextAlignment(TAlignment alignment) {
 
 void TKroGaugeCore::SetKind(TKroGaugeKind kind) {
   if (kind == kind_) return;
+  if (!IsGaugeKind(kind)) throw platform::EInvalidOperation("Invalid property value");
   kind_ = kind;
   Repaint();
 }
@@ -199,35 +184,14 @@ void TKroGaugeCore::SetClientSize(int width, int height) {
   height_ = height;
 }
 
-// The background brush of the painters: BackColor, or the pattern BackTile
-// (TransparentBack) or TextureOnBack.
-void TKroGaugeCore::SelectBackground(TCanvas& canvas) const {
-  if (texture_on_back_.Empty()) {
-    canvas.Brush().SetBitmap(nullptr);
-    canvas.Brush().SetColor(back_color_);
-  } else {
-    canvas.Brush().SetBitmap(transparent_back_ ? &back_tile_ : &texture_on_back_);
-  }
-}
-
 void TKroGaugeCore::BuildBackTile() {
   if (texture_on_back_.Empty()) return;
-  back_tile_.MakeLike(texture_on_back_);
-  TCanvas& c = back_tile_.Canvas();
-  c.Brush().SetBitmap(nullptr);
-  c.Brush().SetColor(back_color_);
-  c.FillRect({0, 0, back_tile_.Width(), back_tile_.Height()});
-  c.DrawTransparent(0, 0, texture_on_back_);
+  back_tile_.Assign(MakeBackTile(texture_on_back_, back_color_));
 }
 
 void TKroGaugeCore::BuildForeTile(const TBitmap& source) {
   if (source.Empty()) return;
-  fore_tile_.MakeLike(source);
-  TCanvas& c = fore_tile_.Canvas();
-  SelectBackground(c);
-  c.FillRect({0, 0, fore_tile_.Width(), fore_tile_.Height()});
-  c.Brush().SetBitmap(nullptr);
-  c.DrawTransparent(0, 0, source);
+  fore_tile_.Assign(MakeForeTile(source, Look()));
 }
 
 }  // namespace kro

@@ -11,53 +11,12 @@
 #include "platform/canvas/color.h"
 #include "platform/canvas/font.h"
 #include "platform/canvas/rect.h"
+#include "tunepack/gauge/blt_bitmap.h"
+#include "tunepack/gauge/gauge_font.h"
+#include "tunepack/gauge/gauge_look.h"
+#include "tunepack/gauge/gauge_types.h"
 
 namespace kro {
-
-enum TKroGaugeKind : std::uint8_t { kgkHorizontalBar, kgkVerticalBar, kgkPie3D, kgkPie };
-enum TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
-enum TKroVerAlignment : std::uint8_t { taTop, taCentered, taBottom };
-enum TBorderStyle : std::uint8_t { bsNone, bsSingle };
-
-// The gauge's font: the platform font plus the two text colours of the
-// two-colour text and the switch that turns it off. Assigning another font
-// copies only the base attributes; the three added fields keep their values.
-class TGFont : public platform::TFont {
- public:
-  TGFont() = default;
-  TGFont(const TGFont& other)
-      : platform::TFont(other),
-        color_on_background_(other.color_on_background_),
-        color_on_filled_(other.color_on_filled_),
-        fix_text_color_(other.fix_text_color_) {}
-  TGFont& operator=(const TGFont& other) {
-    Assign(other);
-    return *this;
-  }
-
-  platform::TColor ColorOnFilled() const { return color_on_filled_; }
-  void SetColorOnFilled(platform::TColor color);
-  platform::TColor ColorOnBackground() const { return color_on_background_; }
-  void SetColorOnBackground(platform::TColor color);
-  // True: the whole text in the font's own colour.
-  bool FixTextColor() const { return fix_text_color_; }
-  void SetFixTextColor(bool fix);
-
- private:
-  platform::TColor color_on_background_ = platform::clBlack;
-  platform::TColor color_on_filled_ = platform::clWhite;
-  bool fix_text_color_ = false;
-};
-
-// An off-screen image that can take another one's size.
-class TBltBitmap : public platform::TBitmap {
- public:
-  using TBitmap::TBitmap;
-  void MakeLike(const TBitmap& other) {
-    SetWidth(other.Width());
-    SetHeight(other.Height());
-  }
-};
 
 class TKroGaugeCore {
  public:
@@ -85,6 +44,7 @@ class TKroGaugeCore {
   TAlignment HorTextAlignment() const { return hor_text_alignment_; }
   void SetHorTextAlignment(TAlignment alignment);
   TKroGaugeKind Kind() const { return kind_; }
+  // A value outside the four kinds raises EInvalidOperation; nothing changes.
   void SetKind(TKroGaugeKind kind);
   // The range: MinValue above MaxValue is refused with EInvalidOperation
   // unless the gauge is being loaded.
@@ -133,9 +93,6 @@ class TKroGaugeCore {
   // Not published: the shift of the running strip (stored only).
   int StripOffset() const { return strip_offset_; }
   void SetStripOffset(int offset) { strip_offset_ = offset; }
-  // The filled length of the last bar paint, before and after block rounding.
-  int FillLength() const { return fill_length_; }
-  int BlockLength() const { return block_length_; }
 
   // RatioToPercent(Progress - MinValue, MaxValue - MinValue).
   int FilledPercent() const;
@@ -149,11 +106,12 @@ class TKroGaugeCore {
   // Composes the whole picture off-screen and puts it on the control
   // picture in one copy. A text template that cannot be formatted raises
   // its error here and leaves the control picture as it was.
-  void Paint();
+  virtual void Paint();
   // The picture as last painted, ClientWidth x ClientHeight once painted.
   const platform::TBitmap& ControlPicture() const { return control_; }
-  // How many times Paint has run.
-  int PaintCount() const { return paint_count_; }
+
+  // The look the painters are given, from the current properties.
+  TGaugeLook Look() const;
 
   // The size of the client area; the window class gives its own.
   virtual int ClientWidth() const { return width_; }
@@ -170,20 +128,19 @@ class TKroGaugeCore {
   virtual void Frame3DChanged() {}
   void FontChanged() { Repaint(); }
 
+  // The filled length of the last bar paint, before and after block
+  // rounding; the text painter places the text against FillLength.
+  int FillLength() const { return fill_length_; }
+  int BlockLength() const { return block_length_; }
+
  private:
   void Repaint() {
     if (!loading_) Refresh();
   }
-  void ClearToBlack(platform::TBitmap& image) const;
-  void SelectBackground(platform::TCanvas& canvas) const;
   void BuildBackTile();
   void BuildForeTile(const platform::TBitmap& source);
-  void PaintBar(platform::TBitmap& image, const platform::TRect& r);
-  void BuildCappedFore();
-  void PaintPie(platform::TBitmap& image, const platform::TRect& r);
-  void PaintRunningStrip(platform::TBitmap& image, const platform::TRect& r);
-  void PaintText(platform::TBitmap& image, const platform::TRect& r);
-  void RecolourText(platform::TBitmap& image, const platform::TRect& rect, platform::TColor on, platform::TColor key) const;
+  // Stores what the shape painter measured and changed.
+  void Keep(TShapeMeasures&& measures);
 
   int min_value_ = 0;
   int max_value_ = 100;
@@ -202,7 +159,6 @@ class TKroGaugeCore {
   int edge_ = 0;
   TBltBitmap texture_on_back_;
   TBltBitmap texture_on_fore_;
-  TBltBitmap capped_fore_;
   TBltBitmap back_tile_;
   TBltBitmap fore_tile_;
   bool transparent_back_ = false;
@@ -221,7 +177,6 @@ class TKroGaugeCore {
   bool loading_ = false;
   int width_ = 150;
   int height_ = 20;
-  int paint_count_ = 0;
   TBltBitmap control_;
   const platform::TFontEngine* engine_ = nullptr;
 };

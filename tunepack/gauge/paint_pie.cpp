@@ -2,9 +2,13 @@
 // 3-D side for kgkPie3D and an elliptic outline for a bordered kgkPie.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
-#include "tunepack/gauge/kro_gauge_core.h"
+#include "platform/canvas/canvas_state_saver.h"
+#include "tunepack/gauge/coordinate.h"
+#include "tunepack/gauge/gauge_kinds.h"
+#include "tunepack/gauge/painters.h"
 
 namespace kro {
 
@@ -12,22 +16,24 @@ using platform::TBitmap;
 using platform::TCanvas;
 using platform::TRect;
 
-void TKroGaugeCore::PaintPie(TBitmap& image, const TRect& r) {
+TShapeMeasures PaintPie(TBitmap& image, const TRect& r, const TGaugeLook& look) {
+  const TKindTraits& kind = KindTraits(look.kind);
   const int w = r.Right - r.Left;
-  const int h = kind_ == kgkPie3D ? r.Bottom - pie_3d_height_ - r.Top : r.Bottom - r.Top;
+  const int h = kind.side ? Coordinate(std::int64_t(r.Bottom) - look.pie_3d_height - r.Top) : r.Bottom - r.Top;
   TCanvas& c = image.Canvas();
-  SelectBackground(c);
+  const platform::TCanvasStateSaver keep(c);
+  SelectBackground(c, look);
   c.FillRect(r);
-  if (kind_ == kgkPie && border_style_ == bsSingle) {
+  if (!kind.rectangle_border && look.border_style == bsSingle) {
     c.Pen().Style = platform::psSolid;
-    c.Pen().Color = border_color_;
+    c.Pen().Color = look.border_color;
     c.Ellipse(r.Left, r.Top, w - 1, h - 1);
   }
   c.Pen().Style = platform::psClear;
   c.Brush().SetBitmap(nullptr);
 
-  const int p = FilledPercent();
-  if (p <= 0) return;
+  const int p = look.percent;
+  if (p <= 0) return {};
   const int cx = w / 2;
   const int cy = h / 2;
   const double theta = static_cast<double>((static_cast<long double>(p) / 50 + 0.5L) * std::numbers::pi_v<long double>);
@@ -35,24 +41,24 @@ void TKroGaugeCore::PaintPie(TBitmap& image, const TRect& r) {
   const int x3 = static_cast<int>(std::nearbyint(static_cast<double>((1 - std::cos(static_cast<long double>(theta))) * cx)));
   const int y3 = static_cast<int>(std::nearbyint(static_cast<double>((1 - std::sin(static_cast<long double>(theta))) * cy)));
 
-  if (kind_ == kgkPie3D) {
-    c.Brush().SetColor(pie_3d_color_);
+  if (kind.side) {
+    c.Brush().SetColor(look.pie_3d_color);
     // A side thicker than the whole image leaves no room for the top face;
     // it is drawn with as many layers as the image has rows, so that a
     // huge thickness cannot stall the paint. Layers that start below the
     // image are left out.
-    const int layers = std::min(pie_3d_height_, image.Height());
+    const int layers = std::min(look.pie_3d_height, image.Height());
     for (int i = 0; i < layers; ++i) {
       if (std::min(r.Top + 1 + i, h - 1 + i) >= image.Height()) break;
       c.Pie(r.Left + 1, r.Top + 1 + i, w - 1, h - 1 + i, x3, y3 + i, cx, i);
     }
   }
-  if (texture_on_fore_.Empty())
-    c.Brush().SetColor(fore_color_);
+  if (look.texture_on_fore->Empty())
+    c.Brush().SetColor(look.fore_color);
   else
-    c.Brush().SetBitmap(transparent_fore_ ? &fore_tile_ : &texture_on_fore_);
+    c.Brush().SetBitmap(look.transparent_fore ? look.fore_tile : look.texture_on_fore);
   c.Pie(r.Left + 1, r.Top + 1, w - 1, h - 1, x3, y3, cx, 0);
-  c.Brush().SetBitmap(nullptr);
+  return {};  // the pies measure no length
 }
 
 }  // namespace kro

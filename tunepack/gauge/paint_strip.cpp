@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "tunepack/gauge/kro_gauge_core.h"
+#include "platform/canvas/canvas_state_saver.h"
+#include "tunepack/gauge/coordinate.h"
+#include "tunepack/gauge/gauge_kinds.h"
+#include "tunepack/gauge/painters.h"
 
 namespace kro {
 
@@ -12,24 +15,21 @@ using platform::TBitmap;
 using platform::TCanvas;
 using platform::TRect;
 
-namespace {
+TShapeMeasures PaintRunningStrip(TBitmap& image, const TRect& r, const TGaugeLook& look) {
+  TShapeMeasures out;
+  if (look.runing_step < 1) return out;
+  // The texture is drawn with the mark it is given here, and keeps it.
+  const bool transparent = look.transparent_fore;
+  out.fore_texture_transparent = transparent;
+  const TBitmap& t = *look.texture_on_fore;
+  if (t.Empty()) return out;
 
-// A coordinate far outside any image, held where an int can carry it; the
-// drawing is clipped to the image either way.
-int Coordinate(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -(1 << 30), 1 << 30)); }
-
-}  // namespace
-
-void TKroGaugeCore::PaintRunningStrip(TBitmap& image, const TRect& r) {
-  if (runing_step_ < 1) return;
-  TBitmap& t = texture_on_fore_;
-  t.SetTransparent(transparent_fore_);
-  if (t.Empty()) return;
   const std::int64_t tw = t.Width();
   const std::int64_t th = t.Height();
-  const std::int64_t step = runing_step_;
-  const std::int64_t offset = strip_offset_;
+  const std::int64_t step = look.runing_step;
+  const std::int64_t offset = look.strip_offset;
   TCanvas& c = image.Canvas();
+  const platform::TCanvasStateSaver keep(c);
   c.SetCopyMode(platform::cmSrcCopy);
 
   // The wrap image holds step * n columns (rows) of the texture. Only the
@@ -39,11 +39,13 @@ void TKroGaugeCore::PaintRunningStrip(TBitmap& image, const TRect& r) {
   TBitmap wrap;
   std::int64_t n, full;
   int wrap_x, wrap_y;
-  if (kind_ == kgkHorizontalBar) {
-    c.Draw(Coordinate(r.Left + offset), r.Top, t);
+  if (KindTraits(look.kind).fill_axis == TFillAxis::kHorizontal) {
+    c.Draw(Coordinate(r.Left + offset), r.Top, t, transparent);
     full = tw / step;
     n = (tw + r.Left + offset - r.Right) / step;
-    if (n <= 0) return;
+    if (n <= 0) return out;
+    if (n >= full) out.strip_offset = 0;
+    if (image.Empty()) return out;  // nothing shows, and no wrap image is made
     const std::int64_t ww = step * n;
     const int made = static_cast<int>(std::min<std::int64_t>(ww, std::max(image.Width() - r.Left, 1)));
     const int first = Coordinate(tw - ww);  // the texture column shown in the wrap's column 0
@@ -54,10 +56,12 @@ void TKroGaugeCore::PaintRunningStrip(TBitmap& image, const TRect& r) {
     wrap_y = r.Top;
   } else {
     const std::int64_t top = r.Bottom - offset - th;
-    c.Draw(r.Left, Coordinate(top), t);
+    c.Draw(r.Left, Coordinate(top), t, transparent);
     full = th / step;
     n = (r.Top - top) / step;
-    if (n <= 0) return;
+    if (n <= 0) return out;
+    if (n >= full) out.strip_offset = 0;
+    if (image.Empty()) return out;
     const std::int64_t wh = step * n;
     const int made = static_cast<int>(std::min<std::int64_t>(wh, std::max(r.Bottom, 1)));
     const int first = Coordinate(wh - made);  // the texture row shown in the wrap's row 0
@@ -67,9 +71,8 @@ void TKroGaugeCore::PaintRunningStrip(TBitmap& image, const TRect& r) {
     wrap_x = r.Left;
     wrap_y = r.Bottom - made;
   }
-  wrap.SetTransparent(transparent_fore_);
-  c.Draw(wrap_x, wrap_y, wrap);
-  if (n >= full) strip_offset_ = 0;
+  c.Draw(wrap_x, wrap_y, wrap, transparent);
+  return out;
 }
 
 }  // namespace kro

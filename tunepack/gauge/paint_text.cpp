@@ -1,127 +1,109 @@
-// The text: the template formatted with the percentage, drawn in the
-// font's colour or in two colours, one over the fill and one over the rest.
-#include "tunepack/gauge/kro_gauge_core.h"
+// The text: the template formatted with the percentage, placed by the two
+// alignments, and drawn in the font's colour or in two colours, one over
+// the fill and one over the rest.
+#include <cstdint>
+
+#include "platform/canvas/canvas_state_saver.h"
+#include "tunepack/gauge/coordinate.h"
+#include "tunepack/gauge/gauge_font.h"
+#include "tunepack/gauge/gauge_kinds.h"
+#include "tunepack/gauge/painters.h"
 #include "tunepack/gauge/text_format.h"
 
 namespace kro {
 
-using platform::InvertColor;
 using platform::TBitmap;
 using platform::TCanvas;
-using platform::TColor;
 using platform::TRect;
-using platform::clWhite;
-using platform::fsItalic;
 
-void TKroGaugeCore::PaintText(TBitmap& image, const TRect& r) {
-  std::string s = FormatPercentText(text_, FilledPercent());
-  TCanvas& c = image.Canvas();
-  c.SetFontEngine(engine_);
-  c.Font().Assign(font_);
-  int tw = c.TextWidth(s);
-  int th = c.TextHeight(s);
-  if (text_in_center_fore_ && ((kind_ == kgkHorizontalBar && fill_length_ <= tw) ||
-                               (kind_ == kgkVerticalBar && fill_length_ <= th))) {
-    s.clear();
-    tw = c.TextWidth(s);
-    th = c.TextHeight(s);
+namespace {
+
+// The canvas measures and draws with the gauge's font and engine.
+void TakeFont(TCanvas& c, const TGaugeLook& look) {
+  c.SetFontEngine(look.engine);
+  c.Font().Assign(*look.font);
+}
+
+}  // namespace
+
+TTextPlacement PlaceText(const TRect& r, const TGaugeLook& look) {
+  const TKindTraits& kind = KindTraits(look.kind);
+  const bool centred_on_fill = look.text_in_center_fore;
+  TTextPlacement place;
+  place.text = FormatPercentText(look.text, look.percent);
+  TBitmap measure;
+  TCanvas& c = measure.Canvas();
+  TakeFont(c, look);
+  int tw = c.TextWidth(place.text);
+  int th = c.TextHeight(place.text);
+  // Centred on the fill, a text as long as the fill or longer is hidden.
+  if (centred_on_fill && ((kind.fill_axis == TFillAxis::kHorizontal && look.fill_length <= tw) ||
+                          (kind.fill_axis == TFillAxis::kVertical && look.fill_length <= th))) {
+    place.text.clear();
+    tw = c.TextWidth(place.text);
+    th = c.TextHeight(place.text);
   }
 
-  int x;
-  switch (hor_text_alignment_) {
-    case taLeftJustify: x = r.Left + 1; break;
-    case taRightJustify: x = r.Right - tw - 1; break;
+  // Worked out in 64 bits: a huge Pie3DHeight moves the limit far away.
+  const std::int64_t fill = look.fill_length;
+  std::int64_t x;
+  switch (look.hor_text_alignment) {
+    case taLeftJustify: x = std::int64_t(r.Left) + 1; break;
+    case taRightJustify: x = std::int64_t(r.Right) - tw - 1; break;
     default:
-      x = kind_ == kgkHorizontalBar && text_in_center_fore_ ? (fill_length_ - tw) / 2 + r.Left
-                                                            : (r.Right - r.Left + 1 - tw) / 2;
+      x = kind.fill_axis == TFillAxis::kHorizontal && centred_on_fill ? (fill - tw) / 2 + r.Left
+                                                                      : (std::int64_t(r.Right) - r.Left + 1 - tw) / 2;
   }
-  const int limit = kind_ == kgkPie3D ? r.Bottom - pie_3d_height_ : r.Bottom;
-  int y;
-  switch (ver_text_alignment_) {
-    case taTop: y = r.Top + 1; break;
+  const std::int64_t limit = kind.side ? std::int64_t(r.Bottom) - look.pie_3d_height : r.Bottom;
+  std::int64_t y;
+  switch (look.ver_text_alignment) {
+    case taTop: y = std::int64_t(r.Top) + 1; break;
     case taBottom: y = limit - th - 1; break;
     default:
-      y = kind_ == kgkVerticalBar && text_in_center_fore_ ? (r.Bottom - th) - (fill_length_ - th) / 2
-                                                          : (limit - r.Top + 1 - th) / 2;
+      y = kind.fill_axis == TFillAxis::kVertical && centred_on_fill ? (std::int64_t(r.Bottom) - th) - (fill - th) / 2
+                                                                    : (limit - r.Top + 1 - th) / 2;
   }
-  const int x_end = x + tw + (font_.Style().Contains(fsItalic) ? tw / 3 : 0);
-  const int y_end = y + th;
-  const TRect q{x, y, x_end, y_end};
+  place.x = Coordinate(x);
+  place.y = Coordinate(y);
+  const int x_end = place.x + tw + (look.font->Style().Contains(platform::fsItalic) ? tw / 3 : 0);
+  place.q = {place.x, place.y, x_end, place.y + th};
+  return place;
+}
 
-  if (font_.FixTextColor()) {
+void PaintText(TBitmap& image, const TRect& r, const TGaugeLook& look) {
+  const TTextPlacement place = PlaceText(r, look);
+  TCanvas& c = image.Canvas();
+  const platform::TCanvasStateSaver keep(c);
+  TakeFont(c, look);
+
+  if (look.font->FixTextColor()) {
     c.SetBkMode(platform::bkTransparent);
-    c.TextOut(x, y, s);
-    c.SetBkMode(platform::bkOpaque);
+    c.TextOut(place.x, place.y, place.text);
     return;
   }
 
+  // Every glyph pixel takes the inverse of its colour: a mask of white
+  // glyphs on black drawn over the composite with SRCINVERT.
   {
     TBitmap mask(image.Width(), image.Height());
     ClearToBlack(mask);
     TCanvas& m = mask.Canvas();
-    m.SetFontEngine(engine_);
+    m.SetFontEngine(look.engine);
     m.Brush().SetStyle(platform::bsClear);
-    m.Font().Assign(font_);
-    m.Font().SetColor(clWhite);
-    m.TextRect(r, x, y, s);
+    m.Font().Assign(*look.font);
+    m.Font().SetColor(platform::clWhite);
+    m.TextRect(r, place.x, place.y, place.text);
+    const platform::TCanvasStateSaver keep_mode(c);
     c.SetCopyMode(platform::cmSrcInvert);
     c.Draw(0, 0, mask);
-    c.SetCopyMode(platform::cmSrcCopy);
   }
 
-  const TColor on_filled = font_.ColorOnFilled();
-  const TColor on_back = font_.ColorOnBackground();
-  if (running_strip_) {
-    RecolourText(image, q, on_filled, InvertColor(fore_color_));
-    RecolourText(image, q, on_back, InvertColor(back_color_));
+  if (look.running_strip) {
+    RecolourText(image, place.q, look.font->ColorOnFilled(), platform::InvertColor(look.fore_color));
+    RecolourText(image, place.q, look.font->ColorOnBackground(), platform::InvertColor(look.back_color));
     return;
   }
-  switch (kind_) {
-    case kgkHorizontalBar:
-      if (x > fill_length_) {
-        RecolourText(image, q, on_back, InvertColor(back_color_));
-      } else if (fill_length_ > x_end) {
-        RecolourText(image, q, on_filled, InvertColor(fore_color_));
-      } else {
-        RecolourText(image, {x, y, fill_length_, y_end}, on_filled, InvertColor(fore_color_));
-        RecolourText(image, {fill_length_, y, x_end, y_end}, on_back, InvertColor(back_color_));
-      }
-      break;
-    case kgkVerticalBar: {
-      const int f = image.Height() - fill_length_;
-      if (f > y_end) {
-        RecolourText(image, q, on_back, InvertColor(back_color_));
-      } else if (f < y) {
-        RecolourText(image, q, on_filled, InvertColor(fore_color_));
-      } else {
-        RecolourText(image, {x, f, x_end, y_end}, on_filled, InvertColor(fore_color_));
-        RecolourText(image, {x, y, x_end, f + 1}, on_back, InvertColor(back_color_));
-      }
-      break;
-    }
-    case kgkPie3D:
-      RecolourText(image, q, on_filled, InvertColor(fore_color_));
-      RecolourText(image, q, on_filled, InvertColor(pie_3d_color_));
-      RecolourText(image, q, on_back, InvertColor(back_color_));
-      break;
-    case kgkPie:
-      RecolourText(image, q, on_filled, InvertColor(fore_color_));
-      RecolourText(image, q, on_back, InvertColor(back_color_));
-      break;
-  }
-}
-
-// Inside rect, every pixel of exactly the key colour becomes on: a scratch
-// image of rect's size with a solid brush of on takes rect by BrushCopy with
-// the key and is drawn back at rect's corner.
-void TKroGaugeCore::RecolourText(TBitmap& image, const TRect& rect, TColor on, TColor key) const {
-  if (rect.IsEmpty()) return;
-  TBitmap scratch(rect.Width(), rect.Height());
-  TCanvas& s = scratch.Canvas();
-  s.Brush().SetColor(on);
-  s.BrushCopy({0, 0, rect.Width(), rect.Height()}, image, rect, key);
-  image.Canvas().SetCopyMode(platform::cmSrcCopy);
-  image.Canvas().Draw(rect.Left, rect.Top, scratch);
+  KindTraits(look.kind).recolour_text(image, place, look);
 }
 
 }  // namespace kro

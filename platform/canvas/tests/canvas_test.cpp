@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
+#include <string>
+
 #include "platform/canvas/bitmap.h"
 #include "platform/canvas/block_font.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_state_saver.h"
 
 namespace platform {
 namespace {
@@ -193,6 +198,116 @@ TEST(Canvas, CopyRectClipsSourceAndTargetAndStretches) {
   EXPECT_EQ(s.Pixel(1, 1), 1u);
   EXPECT_EQ(s.Pixel(2, 1), 2u);
   EXPECT_EQ(s.Pixel(3, 3), 4u);
+}
+
+}  // namespace
+namespace {
+
+// Coordinates anywhere in the int range: every operation clips them to the
+// image in wider arithmetic. Under UBSan an overflow aborts the test.
+TEST(Canvas, CoordinatesAtTheLimitsOfIntAreClipped) {
+  struct Case {
+    const char* name;
+    std::function<void(TCanvas&, const TBitmap& source)> draw;
+    TColor at_centre;  // pixel (2, 2) of the 5 x 5 target afterwards
+  };
+  const int lo = INT_MIN, hi = INT_MAX;
+  const Case cases[] = {
+      {"FillRect over everything", [&](TCanvas& c, const TBitmap&) { c.FillRect({lo, lo, hi, hi}); }, clRed},
+      {"FrameRect over everything", [&](TCanvas& c, const TBitmap&) { c.FrameRect({lo, lo, hi, hi}); }, clWhite},
+      {"CopyRect from far away",
+       [&](TCanvas& c, const TBitmap& s) { c.CopyRect({lo, lo, hi, hi}, s.Canvas(), {hi - 1, hi - 1, hi, hi}); },
+       clWhite},
+      {"CopyRect of the same huge size",
+       [&](TCanvas& c, const TBitmap& s) { c.CopyRect({lo, lo, hi, hi}, s.Canvas(), {lo, lo, hi, hi}); }, clBlue},
+      {"CopyRect stretched over everything",
+       [&](TCanvas& c, const TBitmap& s) { c.CopyRect({lo, lo, hi, hi}, s.Canvas(), {0, 0, 3, 3}); }, clBlue},
+      {"CopyRect of a far source to the target",
+       [&](TCanvas& c, const TBitmap& s) { c.CopyRect({0, 0, 5, 5}, s.Canvas(), {lo, lo, lo + 5, lo + 5}); },
+       clWhite},
+      {"CopyRect of the source to a far corner",
+       [&](TCanvas& c, const TBitmap& s) { c.CopyRect({hi - 5, hi - 5, hi, hi}, s.Canvas(), {0, 0, 5, 5}); },
+       clWhite},
+      {"Draw at the far right", [&](TCanvas& c, const TBitmap& s) { c.Draw(hi, hi, s); }, clWhite},
+      {"Draw at the far left", [&](TCanvas& c, const TBitmap& s) { c.Draw(lo, lo, s); }, clWhite},
+      {"Draw transparent far away", [&](TCanvas& c, const TBitmap& s) { c.DrawTransparent(hi - 1, lo, s); },
+       clWhite},
+      {"BrushCopy over everything",
+       [&](TCanvas& c, const TBitmap& s) { c.BrushCopy({lo, lo, hi, hi}, s, {lo, lo, hi, hi}, clBlue); }, clRed},
+      {"Ellipse over everything", [&](TCanvas& c, const TBitmap&) { c.Ellipse(lo, lo, hi, hi); }, clRed},
+      {"Pie over everything",
+       [&](TCanvas& c, const TBitmap&) { c.Pie(lo, lo, hi, hi, lo, hi, hi, lo); }, clRed},
+      {"Pie with far radials", [&](TCanvas& c, const TBitmap&) { c.Pie(0, 0, 5, 5, lo, lo, hi, hi); }, clRed},
+      {"TextOut far right", [&](TCanvas& c, const TBitmap&) { c.TextOut(hi, hi, "WWW"); }, clWhite},
+      {"TextOut far left", [&](TCanvas& c, const TBitmap&) { c.TextOut(lo, lo, "WWW"); }, clWhite},
+      {"TextRect over everything, text far away",
+       [&](TCanvas& c, const TBitmap&) { c.TextRect({lo, lo, hi, hi}, hi - 2, lo, "WWW"); }, clRed},
+  };
+  for (const Case& c : cases) {
+    TBitmap target = Solid(5, 5, clWhite);
+    const TBitmap source = Solid(3, 3, clBlue);
+    TCanvas& canvas = target.Canvas();
+    canvas.Brush().SetColor(clRed);
+    canvas.Pen().Style = psClear;
+    c.draw(canvas, source);
+    EXPECT_EQ(target.Pixel(2, 2), c.at_centre) << c.name;
+  }
+}
+
+}  // namespace
+namespace {
+
+// Whatever a scope changes, the saver puts the state back: each starting
+// state (solid, cleared, pattern brush) is changed in every way and comes
+// back whole, the background mode included.
+TEST(Canvas, StateSaverPutsEveryPartOfTheStateBack) {
+  const TBitmap pattern = Quad();
+  const TBlockFont engine;
+  struct Start {
+    const char* name;
+    void (*set)(TCanvas&, const TBitmap&);
+  };
+  const Start starts[] = {
+      {"solid", [](TCanvas& c, const TBitmap&) { c.Brush().SetColor(clRed); }},
+      {"cleared", [](TCanvas& c, const TBitmap&) {
+         c.Brush().SetColor(clGreen);
+         c.Brush().SetStyle(bsClear);
+       }},
+      {"pattern", [](TCanvas& c, const TBitmap& p) { c.Brush().SetBitmap(&p); }},
+  };
+  for (const Start& start : starts) {
+    TBitmap image(4, 4);
+    TCanvas& c = image.Canvas();
+    start.set(c, pattern);
+    c.Pen().Color = clBlue;
+    c.Font().SetName("Arial");
+    c.SetCopyMode(cmSrcInvert);
+    const TColor color = c.Brush().Color();
+    const TBrushStyle style = c.Brush().Style();
+    const TBitmap* bitmap = c.Brush().Bitmap();
+    const TBkMode bk = c.BkMode();
+    {
+      const TCanvasStateSaver keep(c);
+      c.Brush().SetBitmap(nullptr);
+      c.Brush().SetColor(clYellow);
+      c.Pen() = {clWhite, psClear};
+      c.Font().SetName("Courier");
+      c.Font().SetColor(clRed);
+      c.SetCopyMode(cmBlackness);
+      c.SetBkMode(bk == bkOpaque ? bkTransparent : bkOpaque);
+      c.SetFontEngine(&engine);
+    }
+    EXPECT_EQ(c.Brush().Color(), color) << start.name;
+    EXPECT_EQ(c.Brush().Style(), style) << start.name;
+    EXPECT_EQ(c.Brush().Bitmap(), bitmap) << start.name;
+    EXPECT_EQ(c.BkMode(), bk) << start.name;
+    EXPECT_EQ(c.Pen().Color, clBlue) << start.name;
+    EXPECT_EQ(c.Pen().Style, psSolid) << start.name;
+    EXPECT_EQ(c.Font().Name(), "Arial") << start.name;
+    EXPECT_EQ(c.Font().Color(), clWindowText) << start.name;
+    EXPECT_EQ(c.CopyMode(), cmSrcInvert) << start.name;
+    EXPECT_EQ(c.FontEngineSet(), nullptr) << start.name;
+  }
 }
 
 }  // namespace

@@ -14,14 +14,17 @@
 #include "platform/controls/form.h"
 #include "platform/qtui/qt_face.h"
 #include "tunepack/gauge/cm_KroGauges.h"
+#include "tunepack/gauge/tests/paint_counting.h"
 
 namespace {
+
+using CountingGauge = gauge_testing::PaintCounting<kro::TKroGauge>;
 
 // The music window's gauge on a form of the Qt face.
 struct GaugeOnForm {
   platform::QtFace face;
   platform::TForm form;
-  kro::TKroGauge gauge;
+  CountingGauge gauge;
   GaugeOnForm() {
     form.SetClientSize(642, 312);
     gauge.SetParent(&form);
@@ -84,7 +87,7 @@ BENCHMARK(BM_KroGaugeComposeOnly)->Repetitions(15)->ReportAggregatesOnly(true);
 // Progress 0..100 in steps of 1 on a 0..1000 range, on a shown gauge.
 void BM_ProgressSweepPaints(benchmark::State& state) {
   GaugeOnForm shown;
-  kro::TKroGauge* gauge = &shown.gauge;
+  CountingGauge* gauge = &shown.gauge;
   MakeMusicGauge(*gauge);
   gauge->SetMaxValue(1000);
   int paints = 0;

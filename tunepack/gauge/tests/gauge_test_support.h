@@ -9,16 +9,20 @@
 
 #include "platform/canvas/block_font.h"
 #include "tunepack/gauge/kro_gauge_core.h"
+#include "tunepack/gauge/tests/paint_counting.h"
 
 namespace gauge_testing {
 
-// A gauge of the given size whose text is drawn with the block font.
-class TestGauge : public kro::TKroGaugeCore {
+// A gauge of the given size whose text is drawn with the block font; it
+// counts its paints and shows the lengths of the last bar paint.
+class TestGauge : public PaintCounting<kro::TKroGaugeCore> {
  public:
   explicit TestGauge(int width = 150, int height = 20) {
     SetFontEngine(&block_font_);
     SetClientSize(width, height);
   }
+  using kro::TKroGaugeCore::BlockLength;
+  using kro::TKroGaugeCore::FillLength;
   using kro::TKroGaugeCore::Refresh;
 
  private:

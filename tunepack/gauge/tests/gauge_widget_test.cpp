@@ -12,6 +12,7 @@
 #include "platform/qtui/qt_font_engine.h"
 #include "platform/testing/recording_prompts.h"
 #include "tunepack/gauge/cm_KroGauges.h"
+#include "tunepack/gauge/tests/paint_counting.h"
 
 namespace {
 
@@ -20,11 +21,13 @@ using namespace platform;
 
 QRgb Rgb(TColor c) { return qRgb(platform::GetRValue(c), platform::GetGValue(c), platform::GetBValue(c)); }
 
+using CountingGauge = gauge_testing::PaintCounting<TKroGauge>;
+
 // A form holding one gauge placed as the music window places its own.
 struct Window {
   QtFace face;
   TForm form;
-  TKroGauge gauge;
+  CountingGauge gauge;
   Window() {
     form.SetClientSize(642, 312);
     form.SetColor(0x0A0AC8);  // red 200, green 10, blue 10
