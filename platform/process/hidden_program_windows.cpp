@@ -51,13 +51,12 @@ void Ended(HiddenProgram::State& s, int code) {
 // Whether the program has ended, without waiting.
 bool Check(HiddenProgram::State& s) {
   if (!s.running) return false;
+  // The handle first: asked the other way round, a program that ends
+  // between the two questions would seem to end with STILL_ACTIVE (259),
+  // which may also be a real exit code.
+  if (::WaitForSingleObject(s.process, 0) == WAIT_TIMEOUT) return false;
   DWORD code = 0;
-  if (!::GetExitCodeProcess(s.process, &code)) {  // the question fails: the wait ends
-    Ended(s, 1);
-    return true;
-  }
-  // STILL_ACTIVE may also be a real exit code; the handle tells for sure.
-  if (code == STILL_ACTIVE && ::WaitForSingleObject(s.process, 0) == WAIT_TIMEOUT) return false;
+  if (!::GetExitCodeProcess(s.process, &code)) code = 1;  // the question fails: the wait ends
   Ended(s, static_cast<int>(code));
   return true;
 }

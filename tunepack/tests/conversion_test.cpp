@@ -183,9 +183,8 @@ TEST_F(Conversion, AFailedTrackStopsTheRunAndDeletesItsFiles) {
 // ended at once (and what they started), no later track starts, and no
 // temporary file of the run is left.
 TEST_F(Conversion, AFailureAmongSeveralRunningTracksEndsThemAll) {
-  WriteFakeDecoder(Folder(), AwaitStarts("lame.exe", 4) +
-                                 ForTrack(3, Finish(1)) + WriteBytes("wav", "RIFF part") +
-                                 Linger());
+  // Track 3 fails once the other three (and a child of each) run.
+  WriteFakeDecoder(Folder(), ForTrack(3, AwaitPids(6) + Finish(1)) + WriteBytes("wav", "RIFF part") + Linger());
   WriteFakeEncoder(Folder());
   tracks.entries = Mp3s(6);
   EXPECT_FALSE(installer.Convert());
@@ -193,7 +192,8 @@ TEST_F(Conversion, AFailureAmongSeveralRunningTracksEndsThemAll) {
   EXPECT_EQ(prompts.Messages(),
             std::vector<std::string>{texts::CannotConvert() + platform::PathToText(tracks.entries[2])});
   EXPECT_EQ(LiveProcesses(Folder()), std::vector<int>{});
-  EXPECT_EQ(ReadFile(Folder() + "pids").empty(), false);  // they did get to run
+  const std::string pids = ReadFile(Folder() + "pids");
+  EXPECT_EQ(std::count(pids.begin(), pids.end(), '\n'), 6);  // three programs and their children ran
   const std::vector<Event> events = Events(Folder());
   for (int n = 1; n <= 6; ++n) {
     EXPECT_FALSE(FileExists(Folder() + "survived." + std::to_string(n))) << n;

@@ -9,25 +9,26 @@
 namespace tunepack {
 namespace {
 
-// A relative path written with "/" in the system's separator.
-std::string Native(std::string path) {
-  for (char& c : path)
+// below with the system's folder separator in place of each "/".
+std::string Below(const std::string& game, std::string below) {
+  for (char& c : below) {
     if (c == '/') c = platform::kPathDelim;
-  return path;
+  }
+  return game + below;
 }
 
 TEST(GamePaths, TheMusicFolderAndTheLevelsDownToIt) {
   const std::string game = "/games/Сталкер";  // a path: the system's encoding
   EXPECT_EQ(MusicFolder(game, kVoices[0], "dolg"),
-            game + Native("/gamedata/sounds/characters_voice/human_01/dolg/music/"));
+            Below(game, "/gamedata/sounds/characters_voice/human_01/dolg/music/"));
   EXPECT_EQ(MusicFolderLevels(game, kVoiceWithoutStalkerMusic, kStalker),
             (std::vector<std::string>{
-                game + Native("/gamedata"),
-                game + Native("/gamedata/sounds"),
-                game + Native("/gamedata/sounds/characters_voice"),
-                game + Native("/gamedata/sounds/characters_voice/human_03"),
-                game + Native("/gamedata/sounds/characters_voice/human_03/stalker"),
-                game + Native("/gamedata/sounds/characters_voice/human_03/stalker/music"),
+                Below(game, "/gamedata"),
+                Below(game, "/gamedata/sounds"),
+                Below(game, "/gamedata/sounds/characters_voice"),
+                Below(game, "/gamedata/sounds/characters_voice/human_03"),
+                Below(game, "/gamedata/sounds/characters_voice/human_03/stalker"),
+                Below(game, "/gamedata/sounds/characters_voice/human_03/stalker/music"),
             }));
 }
 

@@ -5,11 +5,13 @@
 #include <chrono>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "platform/errors/errors.h"
 #include "platform/file_io/file_access.h"
 #include "platform/file_io/sys_error.h"
+#include "platform/testing/small_disk.h"
 #include "platform/text/cp1251.h"
 #include "tunepack/music/factions.h"
 #include "tunepack/music/music_texts.h"
@@ -194,6 +196,33 @@ TEST_F(CreateMusic, AReadOnlyDestinationEndsTheRunWithTheCreateError) {
   EXPECT_FALSE(installer.Running());
 }
 
+// The copy into a game folder on a disk with no room left fails with the
+// write error; the game's own track stays whole and no part file is left.
+TEST_F(CreateMusic, AFullGameDiskEndsTheRunWithTheWriteErrorAndKeepsTheGamesTrack) {
+  platform::testing::SmallDisk disk;
+  if (!disk.Mounted()) GTEST_SKIP() << "no small disk here";
+  const std::string music = "game/gamedata/sounds/characters_voice/human_01/dolg/music";
+  std::filesystem::create_directories(std::filesystem::path(disk / music));
+  {
+    std::ofstream old(std::filesystem::path(disk / (music + "/guitar_1.ogg")), std::ios::binary);
+    old << "a good old track";
+  }
+  disk.Fill();
+  InstallFakePrograms();
+  installer.GameDir = disk / "game";
+  tracks.entries = Mp3s(1);
+  factions.ticked[kDolg] = true;
+  try {
+    installer.CreateMusic();
+    ADD_FAILURE() << "no error";
+  } catch (const platform::EWriteError& e) {
+    EXPECT_EQ(e.Message(), "Stream write error");
+  }
+  EXPECT_EQ(Tree(installer.GameDir), (std::set<std::string>{music.substr(5) + "/guitar_1.ogg"}));
+  EXPECT_EQ(ReadFile(disk / (music + "/guitar_1.ogg")), "a good old track");
+  EXPECT_FALSE(installer.Running());
+}
+
 TEST_F(CreateMusic, AGameFolderThatIsReadOnlyOrGoneGivesTheCreateError) {
 #ifdef _WIN32
   // Windows lets files be made in a folder with the read-only attribute.
@@ -204,10 +233,10 @@ TEST_F(CreateMusic, AGameFolderThatIsReadOnlyOrGoneGivesTheCreateError) {
     InstallFakePrograms();
     tracks.entries = Mp3s(1);
     factions.ticked[kDolg] = true;
-    installer.GameDir = vanished ? Game() + "/gone" : Game();
+    installer.GameDir = vanished ? Game() + OnThisSystem("/gone") : Game();
     if (!vanished) SetReadOnly(Game(), true);
     const std::string first =
-        installer.GameDir + Native("/gamedata/sounds/characters_voice/human_01/dolg/music/guitar_1.ogg");
+        installer.GameDir + OnThisSystem("/gamedata/sounds/characters_voice/human_01/dolg/music/guitar_1.ogg");
     try {
       installer.CreateMusic();
       ADD_FAILURE() << "no error";
@@ -215,7 +244,7 @@ TEST_F(CreateMusic, AGameFolderThatIsReadOnlyOrGoneGivesTheCreateError) {
       EXPECT_EQ(e.Message(), "Cannot create file \"" + first + "\". " +
                                  platform::SysErrorMessage(platform::testing::kFolderNotFound));
     }
-    EXPECT_FALSE(DirectoryExists(installer.GameDir + Native("/gamedata")));
+    EXPECT_FALSE(DirectoryExists(installer.GameDir + "/gamedata"));
     SetReadOnly(Game(), false);
   }
 }

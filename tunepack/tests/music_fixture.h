@@ -19,6 +19,14 @@
 
 namespace tunepack::testing {
 
+// path with the system's folder separator in place of each "/".
+inline std::string OnThisSystem(std::string path) {
+  for (char& c : path) {
+    if (c == '/') c = platform::kPathDelim;
+  }
+  return path;
+}
+
 inline constexpr const char* kProgramFolderName = "prog dir Ж José 日本";
 
 // A gauge with the range 0..100 that records every value and text it shows.
@@ -94,6 +102,8 @@ std::string AwaitStarts(const std::string& program, int count);
 // The program (and a child of it) record their ids in folder/pids and wait
 // for 20 s; one that is not ended in that time leaves folder/survived.<n>.
 std::string Linger();
+// Waits until folder/pids holds count ids (5 s at most).
+std::string AwaitPids(int count);
 // The processes named in folder/pids that still run (waits up to 2 s for
 // those just killed to go).
 std::vector<int> LiveProcesses(const std::string& folder);
@@ -122,15 +132,8 @@ class MusicTest : public ::testing::Test {
   // folder; returns their paths.
   std::string Mp3(const std::string& name, const std::string& content = "mp3 data");
   std::vector<std::string> Mp3s(int count);  // "track <i>.mp3" holding "mp3 #<i>"
-  // A music folder as the installer names it, with the system's separator.
   std::string Music(const std::string& voice, const std::string& faction) const {
-    return Game() + Native("/gamedata/sounds/characters_voice/" + voice + "/" + faction + "/music/");
-  }
-  // A relative path written with "/" in the system's separator.
-  static std::string Native(std::string path) {
-    for (char& c : path)
-      if (c == '/') c = platform::kPathDelim;
-    return path;
+    return Game() + OnThisSystem("/gamedata/sounds/characters_voice/" + voice + "/" + faction + "/music/");
   }
 
   platform::testing::TempFolder root_, game_, sources_;

@@ -103,6 +103,11 @@ std::string SetDate(const std::string& file, const std::string& stamp) {
   return "touch -t " + stamp + " \"$" + file + "\"\n";
 }
 
+std::string AwaitPids(int count) {
+  return "i=0; while [ \"$(cat \"$log/pids\" 2>/dev/null | wc -l)\" -lt " + std::to_string(count) +
+         " ] && [ $i -lt 500 ]; do sleep 0.01; i=$((i + 1)); done\n";
+}
+
 std::string RecordPid() { return "echo $$ >> \"$log/pids\"\n"; }
 
 }  // namespace tunepack::testing

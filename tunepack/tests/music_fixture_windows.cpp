@@ -94,6 +94,8 @@ std::string AwaitStarts(const std::string& program, int count) {
 
 std::string Linger() { return "linger\n"; }
 
+std::string AwaitPids(int count) { return "pids " + std::to_string(count) + "\n"; }
+
 std::vector<int> LiveProcesses(const std::string& folder) {
   return platform::testing::LiveProcesses(folder + "pids");
 }

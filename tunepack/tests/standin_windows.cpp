@@ -19,6 +19,7 @@
 //   date <file> <YYYYMMDDhhmm.ss>   the file's write time, in local time
 //   await <program> <count>         until count such programs have started (5 s at most)
 //   pid                             appends the process id to pids
+//   pids <count>                    until pids holds count ids (5 s at most)
 //   linger                          as pid, with a child that waits 20 s; waits for
 //                                   it and leaves survived.<n> if not ended first
 //   sleep <ms>
@@ -63,12 +64,19 @@ bool Put(const std::string& path, const std::string& bytes, bool append = false)
   return static_cast<bool>(out);
 }
 
-// One line added whole, so that programs running at once do not mix lines.
+// One line added whole, so that programs running at once do not mix or
+// lose lines: a writer holds the file for itself while it appends.
 void AppendLine(const std::string& path, const std::string& line) {
-  HANDLE h = ::CreateFileW(Wide(path).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE h = INVALID_HANDLE_VALUE;
+  for (int i = 0; i < 5000; ++i) {
+    h = ::CreateFileW(Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_SHARING_VIOLATION) break;
+    ::Sleep(1);
+  }
   if (h == INVALID_HANDLE_VALUE) return;
   const std::string text = line + "\n";
+  ::SetFilePointer(h, 0, nullptr, FILE_END);
   DWORD written = 0;
   ::WriteFile(h, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
   ::CloseHandle(h);
@@ -128,11 +136,11 @@ class Program {
   }
 
  private:
-  void Event(const char* what) {
+  void Event(const std::string& what) {
     FILETIME now;
     ::GetSystemTimePreciseAsFileTime(&now);
     const unsigned long long t = (static_cast<unsigned long long>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
-    AppendLine(folder_ + "events.log", std::string(what) + " " + name_ + " " + n_ + " " + std::to_string(t * 100));
+    AppendLine(folder_ + "events.log", what + " " + name_ + " " + n_ + " " + std::to_string(t * 100));
   }
 
   [[noreturn]] void Finish(int code) {
@@ -181,6 +189,10 @@ class Program {
       int count = 0;
       words >> program >> count;
       for (int i = 0; i < 500 && Starts(program) < count; ++i) ::Sleep(10);
+    } else if (verb == "pids") {
+      size_t count = 0;
+      words >> count;
+      for (int i = 0; i < 500 && Lines(folder_ + "pids") < count; ++i) ::Sleep(10);
     } else if (verb == "pid") {
       AppendLine(folder_ + "pids", std::to_string(::GetCurrentProcessId()));
     } else if (verb == "linger") {
@@ -190,6 +202,13 @@ class Program {
       words >> ms;
       ::Sleep(static_cast<DWORD>(ms));
     }
+  }
+
+  static size_t Lines(const std::string& path) {
+    std::istringstream lines(Read(path));
+    size_t count = 0;
+    for (std::string line; std::getline(lines, line);) ++count;
+    return count;
   }
 
   int Starts(const std::string& program) const {
