@@ -16,3 +16,13 @@ set_tests_properties(wine_down PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
 function(wine_test name)
   set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine)
 endfunction()
+
+# wine_desktop_test(<test name>): the test drives windows. The programs of
+# one Wine server share one desktop, where only one window can be active
+# and hold the keyboard focus, so such tests take turns; the others run
+# beside them.
+function(wine_desktop_test name)
+  if(TEST ${name})
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK wine_desktop)
+  endif()
+endfunction()

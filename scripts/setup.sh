@@ -12,7 +12,7 @@ packages=(
   xvfb xauth x11-utils
   fonts-dejavu-extra
   # The Windows build and its tests under Wine, and the zip for users.
-  g++-mingw-w64-x86-64-posix googletest wine wine64 zip unzip
+  g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine zip unzip
 )
 
 missing=()

@@ -55,6 +55,11 @@ if [ ! -f "$dir/prefix.ready" ]; then
     exit 1
   fi
   timeout 120 wineserver -w
+  # Wine's own fonts (Debian's fonts-wine), "MS Sans Serif" among them, in
+  # the prefix's font folder, where every program finds them.
+  if [ -d /usr/share/wine/fonts ]; then
+    cp -f /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null
+  fi
   touch "$dir/prefix.ready"
   echo "prefix made in $(( $(date +%s) - start )) s"
 fi

@@ -15,6 +15,7 @@
 // otherwise replace names in them.
 #include <windows.h>
 #include <shlobj.h>
+#include <commctrl.h>
 
 namespace platform {
 namespace {
@@ -81,6 +82,31 @@ std::wstring Text(HWND window) {
   wchar_t text[512] = {};
   ::GetWindowTextW(window, text, 512);
   return text;
+}
+
+// The text of the selected item of a tree view ("" for none).
+std::wstring SelectedTreeItem(HWND tree) {
+  wchar_t text[MAX_PATH] = {};
+  TVITEMW item{};
+  item.mask = TVIF_TEXT;
+  item.hItem = reinterpret_cast<HTREEITEM>(::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+  item.pszText = text;
+  item.cchTextMax = MAX_PATH;
+  if (!tree || !item.hItem || !::SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item))) return {};
+  return text;
+}
+
+// Handles this thread's messages for about ms milliseconds.
+void PumpMessagesFor(DWORD ms) {
+  const DWORD start = ::GetTickCount();
+  while (::GetTickCount() - start < ms) {
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageW(&msg);
+    }
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+  }
 }
 
 struct SeenBox {
@@ -183,7 +209,14 @@ TEST(Win32Prompts, FolderPickerShowsTheTitleAndGivesTheChosenFolder) {
   DialogAnswer answer([&](HWND dialog) {
     title = Text(::GetDlgItem(dialog, 0x3742));  // the title above the tree
     const std::wstring game = std::wstring(folder.Path().begin(), folder.Path().end()) + L"game";
-    ::SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(game.c_str()));
+    // The picker may still be filling its tree when it is first seen, and
+    // then selects its root itself: select again until the tree shows the
+    // folder chosen.
+    HWND tree = ::FindWindowExW(dialog, nullptr, WC_TREEVIEWW, nullptr);
+    for (int tries = 0; tries < 100 && SelectedTreeItem(tree) != L"game"; ++tries) {
+      ::SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(game.c_str()));
+      PumpMessagesFor(20);
+    }
     ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
   });
   const std::optional<std::string> chosen = Win32Prompts().ChooseFolder("\xD3\xEA\xE0\xE6\xE8\xF2\xE5");  // "Укажите"
