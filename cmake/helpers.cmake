@@ -72,3 +72,16 @@ function(add_start_tests tool starter)
   set_tests_properties(${tool}_window_appears ${tool}_says_no_display
     ${tool}_says_no_program_folder PROPERTIES TIMEOUT 120)
 endfunction()
+
+# tool_face(<program target>): the program shows its window on the face of
+# the system: the Qt face on Linux; on Windows the Win32 face, as a GUI
+# program (no console) with the manifest for common controls 6.
+function(tool_face target)
+  if(WIN32)
+    target_sources(${target} PRIVATE ${PLATFORM_PROGRAM_MANIFEST_RC})
+    set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE TRUE)
+    target_link_libraries(${target} PRIVATE platform_win32ui)
+  else()
+    target_link_libraries(${target} PRIVATE platform_qtui)
+  endif()
+endfunction()

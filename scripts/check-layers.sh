@@ -7,7 +7,10 @@
 #     the gauge) and the tests and benchmark that drive Qt widgets; every
 #     logic folder, the forms, the gauge, the start-ups and the rest of the
 #     platform are plain C++;
-#   - windows.h is included only by the Windows implementation files.
+#   - windows.h is included only by the Windows implementation files (and
+#     their tests): the *_windows.cpp files and the .cpp files of the Win32
+#     face (platform/win32ui, built only on Windows; its headers stay free
+#     of it).
 set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root" || exit 2
@@ -43,8 +46,9 @@ broken "Qt only in the Qt face and the tests that drive its widgets" \
 
 # windows.h defines macros (DeleteFile, CreateDirectory, RGB, TextOut, ...)
 # that collide with our names: only the Windows implementation files see it.
-mapfile -t not_windows_files < <(sources platform taskgen tunepack | grep -vE '_windows\.cpp$')
-broken "windows.h only in the *_windows.cpp files" \
+windows_allowed='(_windows|_windows_test)\.cpp$|^platform/win32ui/.*\.cpp$'
+mapfile -t not_windows_files < <(sources platform taskgen tunepack | grep -vE "$windows_allowed")
+broken "windows.h only in the *_windows.cpp files and the Win32 face's .cpp files" \
   "$(includes '(windows|winbase|winuser|wingdi|shlobj|commdlg)\.h' "${not_windows_files[@]}")"
 
 [ $failed = 0 ] && echo "Layers hold: ${#plain_files[@]} plain C++ files, no rule broken."

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "platform/file_io/path_delim.h"
+
 namespace tunepack::testing {
 namespace {
 

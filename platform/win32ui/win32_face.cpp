@@ -1,0 +1,358 @@
+// The Win32 face: the standard controls as classic Windows controls, the
+// message loop with IsDialogMessageW for the tab key, the processing of
+// pending messages, and the error display asked for from a paint.
+#include "platform/win32ui/win32_face.h"
+
+#include "platform/app/application.h"
+#include "platform/canvas/font_engine.h"
+#include "platform/controls/form.h"
+#include "platform/controls/standard_controls.h"
+#include "platform/text/utf16_windows.h"
+#include "platform/win32ui/gdi_font_engine.h"
+#include "platform/win32ui/gdi_fonts.h"
+#include "platform/win32ui/win32_native.h"
+#include "platform/win32ui/win32_text.h"
+
+// windows.h after our headers: its macros (RGB, DEFAULT_CHARSET, ...) would
+// otherwise replace names in them.
+#include <windows.h>
+#include <commctrl.h>
+
+namespace platform {
+namespace {
+
+class ButtonNative : public Win32Native {
+ public:
+  ButtonNative(TControl& control, DWORD style)
+      : Win32Native(control, CreateChild(L"BUTTON", style, 0, control)) {}
+  void Command(int code) override {
+    if (code == BN_CLICKED) Control().Click();
+  }
+  void SetChecked(bool checked) override {
+    ::SendMessageW(Window(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  }
+  bool Checked() const override { return ::SendMessageW(Window(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+};
+
+// A label sized to its text in its font while AutoSize is on.
+class LabelNative : public Win32Native {
+ public:
+  explicit LabelNative(TLabel& label)
+      : Win32Native(label, CreateChild(L"STATIC", SS_LEFT, 0, label)), label_(label) {}
+  void SetBounds(int left, int top, int width, int height) override {
+    if (label_.AutoSize()) {
+      const SIZE size = TextSize();
+      width = size.cx;
+      height = size.cy;
+    }
+    Win32Native::SetBounds(left, top, width, height);
+  }
+  void SetText(const std::string& text) override {
+    Win32Native::SetText(text);
+    Fit();
+  }
+  void SetFont(const TFont& font) override {
+    Win32Native::SetFont(font);
+    Fit();
+  }
+
+ private:
+  void Fit() {
+    if (label_.AutoSize()) SetBounds(label_.Left(), label_.Top(), 0, 0);
+  }
+  SIZE TextSize() const {
+    const std::wstring text = Cp1251ToWide(label_.Caption());
+    HDC dc = ::GetDC(Window());
+    const HGDIOBJ old = ::SelectObject(dc, static_cast<HFONT>(GdiFont(label_.Font(), FontQuality::Window)));
+    SIZE size{0, 0};
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(Window(), dc);
+    return size;
+  }
+  TLabel& label_;
+};
+
+// A group box holds controls: it passes their notifications on and draws
+// the frames of its framed children after its own picture.
+class GroupNative : public Win32Native {
+ public:
+  explicit GroupNative(TControl& control)
+      : Win32Native(control, CreateChild(L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, control)) {
+    Subclass();
+  }
+  bool Message(unsigned message, std::uintptr_t wparam, std::intptr_t lparam, std::intptr_t& result) override {
+    if (ContainerMessage(Window(), message, wparam, lparam, result)) return true;
+    if (message == WM_PAINT) {
+      result = Original(message, wparam, lparam);
+      HDC dc = ::GetDC(Window());
+      PaintChildFrames(Window(), dc);
+      ::ReleaseDC(Window(), dc);
+      return true;
+    }
+    return false;
+  }
+};
+
+// A bevel: a static that draws a one-pixel box, lowered (shadow at the top
+// and left) or raised, and lets the mouse through.
+class BevelNative : public Win32Native {
+ public:
+  explicit BevelNative(TBevel& bevel) : Win32Native(bevel, CreateChild(L"STATIC", SS_LEFT, 0, bevel)), bevel_(bevel) {
+    Subclass();
+    ::SetWindowPos(Window(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  bool Message(unsigned message, std::uintptr_t wparam, std::intptr_t, std::intptr_t& result) override {
+    switch (message) {
+      case WM_ERASEBKGND:
+        result = 1;
+        return true;
+      case WM_PAINT:
+      case WM_PRINTCLIENT: {
+        PAINTSTRUCT paint;
+        HDC dc = message == WM_PAINT ? ::BeginPaint(Window(), &paint) : reinterpret_cast<HDC>(wparam);
+        RECT box;
+        ::GetClientRect(Window(), &box);
+        Win32Native* root = NativeOf(::GetAncestor(Window(), GA_ROOT));
+        auto* form = root ? dynamic_cast<TForm*>(&root->Control()) : nullptr;
+        ::FillRect(dc, &box, static_cast<HBRUSH>(BackgroundBrush(form ? form->Color() : clBtnFace)));
+        ::DrawEdge(dc, &box, bevel_.Style() == bsRaised ? BDR_RAISEDINNER : BDR_SUNKENOUTER, BF_RECT);
+        if (message == WM_PAINT) ::EndPaint(Window(), &paint);
+        result = 0;
+        return true;
+      }
+      case WM_NCHITTEST:
+        result = HTTRANSPARENT;
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  TBevel& bevel_;
+};
+
+// Item heights are set again after a font, which resets them.
+class ComboNative : public Win32Native {
+ public:
+  explicit ComboNative(TComboBox& box)
+      : Win32Native(box, CreateChild(L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, 0, box)), box_(box) {}
+  void SetBounds(int left, int top, int width, int height) override {
+    // The height given to a drop-down list includes its list: eight items.
+    Win32Native::SetBounds(left, top, width, height + 8 * box_.ItemHeight() + 2);
+  }
+  void SetFont(const TFont& font) override {
+    Win32Native::SetFont(font);
+    ::SendMessageW(Window(), CB_SETITEMHEIGHT, 0, box_.ItemHeight());
+  }
+  void SetText(const std::string&) override {}
+  std::string Text() const override { return {}; }
+  void SetItems(const std::vector<std::string>& items) override {
+    ::SendMessageW(Window(), CB_RESETCONTENT, 0, 0);
+    for (const std::string& item : items)
+      ::SendMessageW(Window(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Cp1251ToWide(item).c_str()));
+  }
+  void SetItemIndex(int index) override { ::SendMessageW(Window(), CB_SETCURSEL, index, 0); }
+  int ItemIndex() const override { return static_cast<int>(::SendMessageW(Window(), CB_GETCURSEL, 0, 0)); }
+
+ private:
+  TComboBox& box_;
+};
+
+class ListNative : public Win32Native {
+ public:
+  explicit ListNative(TListBox& list)
+      : Win32Native(list, CreateChild(L"LISTBOX",
+                                      LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
+                                          (list.MultiSelect() ? LBS_EXTENDEDSEL : 0),
+                                      WS_EX_CLIENTEDGE, list)),
+        list_(list) {}
+  void SetFont(const TFont& font) override {
+    Win32Native::SetFont(font);
+    ::SendMessageW(Window(), LB_SETITEMHEIGHT, 0, list_.ItemHeight());
+  }
+  void SetText(const std::string&) override {}
+  std::string Text() const override { return {}; }
+  void SetItems(const std::vector<std::string>& items) override {
+    ::SendMessageW(Window(), WM_SETREDRAW, FALSE, 0);
+    ::SendMessageW(Window(), LB_RESETCONTENT, 0, 0);
+    for (const std::string& item : items) {
+      const std::wstring shown = list_.ItemsArePaths() ? Utf8ToUtf16(item) : Cp1251ToWide(item);
+      ::SendMessageW(Window(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
+    }
+    ::SendMessageW(Window(), WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(Window(), nullptr, TRUE);
+  }
+  void DeleteItem(int index) override { ::SendMessageW(Window(), LB_DELETESTRING, index, 0); }
+  void SetSelected(int index, bool selected) override {
+    if (list_.MultiSelect())
+      ::SendMessageW(Window(), LB_SETSEL, selected, index);
+    else
+      ::SendMessageW(Window(), LB_SETCURSEL, selected ? index : -1, 0);
+  }
+  bool Selected(int index) const override {
+    if (list_.MultiSelect()) return ::SendMessageW(Window(), LB_GETSEL, index, 0) > 0;
+    return ::SendMessageW(Window(), LB_GETCURSEL, 0, 0) == index;
+  }
+
+ private:
+  TListBox& list_;
+};
+
+// The tab key and the other dialog keys of a form, for a message to one of
+// its windows.
+bool DialogMessage(MSG& msg) {
+  HWND root = msg.hwnd ? ::GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+  Win32Native* native = NativeOf(root);
+  return native && native->Control().Kind() == ControlKind::Form && ::IsDialogMessageW(root, &msg);
+}
+
+}  // namespace
+
+// The face's own window for what it posts to itself.
+struct FaceMessages {
+  static constexpr UINT kReport = WM_APP + 1;
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == kReport) {
+      auto* face = reinterpret_cast<Win32Face*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+      if (face && face->report_pending_) {
+        face->report_pending_ = false;
+        const std::string text = std::move(face->pending_report_);
+        Application().ShowException(text);
+      }
+      return 0;
+    }
+    return ::DefWindowProcW(window, message, wparam, lparam);
+  }
+  static HWND Make(Win32Face* face) {
+    RegisterWindowClass(L"platform.FaceMessages", reinterpret_cast<void*>(Proc));
+    HWND window = ::CreateWindowExW(0, L"platform.FaceMessages", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                    static_cast<HINSTANCE>(ModuleInstance()), nullptr);
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(face));
+    return window;
+  }
+};
+
+void* Win32Window(const TControl& control) {
+  auto* native = dynamic_cast<Win32Native*>(control.Native());
+  return native ? native->Window() : nullptr;
+}
+
+Win32Face::Win32Face() {
+  INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+  ::InitCommonControlsEx(&classes);
+  message_window_ = FaceMessages::Make(this);
+  SetFace(this);
+  SetDefaultFontEngine(&TGdiFontEngine::Instance());
+  Application().SetProcessMessages([this] { ProcessMessages(); });
+}
+
+Win32Face::~Win32Face() {
+  if (CurrentFace() == this) SetFace(nullptr);
+  SetDefaultFontEngine(nullptr);
+  Application().SetProcessMessages(nullptr);
+  SetMainForm(nullptr);
+  ::DestroyWindow(static_cast<HWND>(message_window_));
+}
+
+std::unique_ptr<NativeControl> Win32Face::CreateNative(TControl& control) {
+  std::unique_ptr<NativeControl> native;
+  switch (control.Kind()) {
+    case ControlKind::Form:
+      return MakeFormNative(static_cast<TForm&>(control));
+    case ControlKind::Button:
+      native = std::make_unique<ButtonNative>(control, BS_PUSHBUTTON);
+      break;
+    case ControlKind::CheckBox:
+      native = std::make_unique<ButtonNative>(control, BS_AUTOCHECKBOX);
+      break;
+    case ControlKind::Label:
+      native = std::make_unique<LabelNative>(static_cast<TLabel&>(control));
+      break;
+    case ControlKind::GroupBox:
+      native = std::make_unique<GroupNative>(control);
+      break;
+    case ControlKind::Bevel:
+      native = std::make_unique<BevelNative>(static_cast<TBevel&>(control));
+      break;
+    case ControlKind::ComboBox:
+      native = std::make_unique<ComboNative>(static_cast<TComboBox&>(control));
+      break;
+    case ControlKind::ListBox:
+      native = std::make_unique<ListNative>(static_cast<TListBox&>(control));
+      break;
+    case ControlKind::Edit:
+    case ControlKind::Memo:
+      native = MakeEditNative(control);
+      break;
+    case ControlKind::Custom:
+      native = MakeCustomNative(control);
+      break;
+  }
+  return native;
+}
+
+void Win32Face::SetTabChain(TForm& form, const std::vector<TWinControl*>& chain) {
+  // The tab key follows each container's z-order through the windows with
+  // WS_TABSTOP: put each container's part of the chain on top, in order.
+  std::vector<std::pair<HWND, HWND>> placed;  // container, last child placed
+  auto place = [&](HWND window) {
+    HWND container = ::GetParent(window);
+    for (auto& [parent, last] : placed)
+      if (parent == container) {
+        if (last == window) return;
+        ::SetWindowPos(window, last, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        last = window;
+        return;
+      }
+    ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    placed.emplace_back(container, window);
+  };
+  for (TWinControl* control : chain) {
+    HWND window = static_cast<HWND>(Win32Window(*control));
+    if (!window) continue;
+    ::SetWindowLongPtrW(window, GWL_STYLE, ::GetWindowLongPtrW(window, GWL_STYLE) | WS_TABSTOP);
+    // Its containers below the form take their place first.
+    std::vector<HWND> outer;
+    for (HWND up = ::GetParent(window); up && ::GetParent(up); up = ::GetParent(up)) outer.insert(outer.begin(), up);
+    for (HWND container : outer) place(container);
+    place(window);
+  }
+  SetFormTabChain(form, chain);
+}
+
+void Win32Face::Run(TForm& main) {
+  SetMainForm(&main);
+  main.Show();
+  MSG msg;
+  while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    if (DialogMessage(msg)) continue;
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
+  }
+  SetMainForm(nullptr);
+}
+
+void Win32Face::ProcessMessages() {
+  MSG msg;
+  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      // Left for the message loop, which ends on it.
+      ::PostQuitMessage(static_cast<int>(msg.wParam));
+      return;
+    }
+    if (DialogMessage(msg)) continue;
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
+  }
+}
+
+void Win32Face::ReportLater(const std::string& message) {
+  if (report_pending_) return;
+  report_pending_ = true;
+  pending_report_ = message;
+  ::PostMessageW(static_cast<HWND>(message_window_), FaceMessages::kReport, 0, 0);
+}
+
+}  // namespace platform

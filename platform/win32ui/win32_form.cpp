@@ -1,0 +1,159 @@
+// A form in the Win32 face: a top-level window of our own class. Its outer
+// size is made from the form's client size with the system's own frame, so
+// the designed client area holds on any Windows. Showing it the first time
+// runs the first-show event before the window is seen, then puts the focus
+// on the first control of the tab chain; closing it hides it, and closing
+// the main form ends the message loop.
+
+#include "platform/controls/form.h"
+#include "platform/win32ui/win32_native.h"
+#include "platform/win32ui/win32_text.h"
+
+// windows.h after our headers: its macros (RGB, DEFAULT_CHARSET, ...) would
+// otherwise replace names in them.
+#include <windows.h>
+
+namespace platform {
+namespace {
+
+constexpr const wchar_t* kFormClass = L"platform.TForm";
+TForm* main_form = nullptr;
+
+DWORD FormStyle(const TForm& form) {
+  return form.BorderStyle() == bsSingleFixed ? WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN
+                                             : WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+}
+constexpr DWORD kFormExStyle = WS_EX_CONTROLPARENT;
+
+LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+void RegisterFormClass() { RegisterWindowClass(kFormClass, reinterpret_cast<void*>(FormProc)); }
+
+class FormNative : public Win32Native {
+ public:
+  FormNative(TForm& form, HWND window) : Win32Native(form, window), form_(form) {}
+
+  void SetBounds(int left, int top, int, int) override {
+    RECT outer{0, 0, form_.ClientWidth(), form_.ClientHeight()};
+    ::AdjustWindowRectEx(&outer, FormStyle(form_), FALSE, kFormExStyle);
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+    if (form_.Position() != poDesigned) flags |= SWP_NOMOVE;
+    ::SetWindowPos(Window(), nullptr, left, top, outer.right - outer.left, outer.bottom - outer.top, flags);
+  }
+
+  void SetVisible(bool visible) override {
+    if (!visible) {
+      ::ShowWindow(Window(), SW_HIDE);
+      return;
+    }
+    const bool first = !shown_;
+    if (first) {
+      shown_ = true;
+      if (form_.Position() == poScreenCenter) Centre();
+      form_.AboutToShow();
+    }
+    ::ShowWindow(Window(), SW_SHOW);
+    if (first) FocusFirst();
+  }
+
+  void Close() override { ::PostMessageW(Window(), WM_CLOSE, 0, 0); }
+
+  void SetTabChain(const std::vector<TWinControl*>& chain) { chain_ = chain; }
+
+  LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+    std::intptr_t result = 0;
+    if (ContainerMessage(Window(), message, wparam, lparam, result)) return result;
+    switch (message) {
+      case WM_CLOSE:
+        form_.Closed();
+        if (&form_ == main_form) ::PostQuitMessage(0);
+        return 0;
+      case WM_ACTIVATE:
+        // The focus leaves with the window and comes back to where it was.
+        if (LOWORD(wparam) == WA_INACTIVE) {
+          HWND focus = ::GetFocus();
+          if (focus && ::IsChild(Window(), focus)) last_focus_ = focus;
+        } else if (last_focus_ && ::IsWindow(last_focus_)) {
+          ::SetFocus(last_focus_);
+          return 0;
+        }
+        break;
+      case WM_ERASEBKGND: {
+        RECT client;
+        ::GetClientRect(Window(), &client);
+        ::FillRect(reinterpret_cast<HDC>(wparam), &client, static_cast<HBRUSH>(BackgroundBrush(form_.Color())));
+        return 1;
+      }
+      case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = ::BeginPaint(Window(), &paint);
+        PaintChildFrames(Window(), dc);
+        ::EndPaint(Window(), &paint);
+        return 0;
+      }
+      case WM_PRINTCLIENT: {
+        HDC dc = reinterpret_cast<HDC>(wparam);
+        RECT client;
+        ::GetClientRect(Window(), &client);
+        ::FillRect(dc, &client, static_cast<HBRUSH>(BackgroundBrush(form_.Color())));
+        PaintChildFrames(Window(), dc);
+        return 0;
+      }
+      case WM_CHAR:
+        // Reached only by characters typed while no control has the focus.
+        form_.KeyPressed(static_cast<char32_t>(wparam));
+        return 0;
+      default:
+        break;
+    }
+    return ::DefWindowProcW(Window(), message, wparam, lparam);
+  }
+
+ private:
+  void Centre() {
+    RECT outer, work;
+    ::GetWindowRect(Window(), &outer);
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+    ::SetWindowPos(Window(), nullptr, work.left + (work.right - work.left - width) / 2,
+                   work.top + (work.bottom - work.top - height) / 2, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  void FocusFirst() {
+    for (TWinControl* control : chain_) {
+      auto* native = dynamic_cast<Win32Native*>(control->Native());
+      if (native && ::IsWindowVisible(native->Window()) && ::IsWindowEnabled(native->Window())) {
+        ::SetFocus(native->Window());
+        return;
+      }
+    }
+  }
+
+  TForm& form_;
+  bool shown_ = false;
+  HWND last_focus_ = nullptr;
+  std::vector<TWinControl*> chain_;
+};
+
+LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (auto* form = dynamic_cast<FormNative*>(NativeOf(window))) return form->Handle(message, wparam, lparam);
+  return ::DefWindowProcW(window, message, wparam, lparam);
+}
+
+}  // namespace
+
+std::unique_ptr<NativeControl> MakeFormNative(TForm& form) {
+  RegisterFormClass();
+  HWND window = ::CreateWindowExW(kFormExStyle, kFormClass, L"", FormStyle(form), form.Left(), form.Top(),
+                                  form.Width(), form.Height(), nullptr, nullptr,
+                                  static_cast<HINSTANCE>(ModuleInstance()), nullptr);
+  return std::make_unique<FormNative>(form, window);
+}
+
+void SetFormTabChain(TForm& form, const std::vector<TWinControl*>& chain) {
+  if (auto* native = dynamic_cast<FormNative*>(form.Native())) native->SetTabChain(chain);
+}
+
+void SetMainForm(TForm* form) { main_form = form; }
+
+}  // namespace platform

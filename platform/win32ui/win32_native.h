@@ -1,0 +1,97 @@
+#pragma once
+// Inside the Win32 face: a native control is a window. Every kind keeps its
+// window here, knows its control, and takes the notifications its parent
+// receives (WM_COMMAND) and the messages sent to the window itself
+// (subclassed). No windows.h here: an HWND is a HWND__*.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/controls/control.h"
+
+struct HWND__;
+
+namespace platform {
+
+using Hwnd = HWND__*;
+
+class Win32Native : public NativeControl {
+ public:
+  Win32Native(TControl& control, Hwnd window);
+  ~Win32Native() override;
+
+  Hwnd Window() const { return window_; }
+  TControl& Control() const { return control_; }
+
+  void SetBounds(int left, int top, int width, int height) override;
+  void SetVisible(bool visible) override;
+  void SetEnabled(bool enabled) override;
+  void SetFont(const TFont& font) override;
+  void SetHint(const std::string& hint, bool show) override;
+  void SetFocus() override;
+  bool Focused() const override;
+  void SetText(const std::string& text) override;
+  std::string Text() const override;
+
+  // A notification code of WM_COMMAND sent about this window.
+  virtual void Command(int /*code*/) {}
+  // A message sent to the window: true when handled, with its result.
+  virtual bool Message(unsigned /*message*/, std::uintptr_t /*wparam*/, std::intptr_t /*lparam*/,
+                       std::intptr_t& /*result*/) {
+    return false;
+  }
+  // Passes a message on to the window's own procedure.
+  std::intptr_t Original(unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
+
+ protected:
+  // Standard controls are subclassed so that Message sees their messages.
+  void Subclass();
+
+ private:
+  TControl& control_;
+  Hwnd window_;
+  bool subclassed_ = false;
+};
+
+// The native control of a window we made, nullptr for any other window.
+Win32Native* NativeOf(Hwnd window);
+// The window of a control's parent; nullptr for a form.
+Hwnd ParentWindow(const TControl& control);
+// A child window of a system class for control, at its place, hidden.
+Hwnd CreateChild(const wchar_t* window_class, unsigned long style, unsigned long ex_style, const TControl& control);
+
+// What a container (a form or a group box) does for its children: passes
+// WM_COMMAND on to the child's native control and gives the statics and
+// buttons the container's background. True when handled.
+bool ContainerMessage(Hwnd container, unsigned message, std::uintptr_t wparam, std::intptr_t lparam,
+                      std::intptr_t& result);
+// Draws the sunken frames of the container's framed self-painted children.
+void PaintChildFrames(Hwnd container, void* dc);
+// Repaints the part of the container a child's frame covers.
+void InvalidateFrame(Hwnd child);
+
+// The background brush (an HBRUSH) of windows in a form of that colour.
+void* BackgroundBrush(TColor color);
+
+std::unique_ptr<NativeControl> MakeFormNative(TForm& form);
+// The order the tab key visits the form's controls; the focus starts on the
+// first of them that can take it when the form is first shown.
+void SetFormTabChain(TForm& form, const std::vector<TWinControl*>& chain);
+// The form whose closing ends the message loop.
+void SetMainForm(TForm* form);
+std::unique_ptr<NativeControl> MakeEditNative(TControl& control);
+std::unique_ptr<NativeControl> MakeCustomNative(TControl& control);
+
+// Self-painted controls: true when the native control is one and framed.
+bool IsFramedCustom(const Win32Native& native);
+
+// The face's module instance.
+void* ModuleInstance();
+// Registers one of our window classes (no background brush: its windows
+// paint all of themselves) the first time; proc is its WNDPROC.
+void RegisterWindowClass(const wchar_t* name, void* proc);
+// Fills a BITMAPINFO for a 32-bit picture stored from the top row down.
+void FillTopDownInfo(void* bitmap_info, int width, int height);
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+#include "platform/win32ui/win32_prompts.h"
+
+#include <algorithm>
+
+#include "platform/text/utf16_windows.h"
+#include "platform/win32ui/file_dialog_texts.h"
+#include "platform/win32ui/win32_text.h"
+
+// windows.h after our headers: its macros (RGB, DEFAULT_CHARSET, ...) would
+// otherwise replace names in them.
+#include <windows.h>
+#include <commdlg.h>
+#include <objbase.h>
+#include <shlobj.h>
+
+namespace platform {
+namespace {
+
+// Task-modal with no owner: every window of the program waits, and the box
+// is centred on the screen.
+void Box(UINT icon, const std::string& caption, const std::string& text) {
+  ::MessageBoxW(nullptr, Cp1251ToWide(text).c_str(), Cp1251ToWide(caption).c_str(), MB_OK | MB_TASKMODAL | icon);
+}
+
+}  // namespace
+
+void Win32Prompts::ShowMessage(const std::string& caption, const std::string& text) { Box(0, caption, text); }
+
+void Win32Prompts::ShowError(const std::string& caption, const std::string& text) {
+  Box(MB_ICONSTOP, caption, text);
+}
+
+std::vector<std::string> Win32Prompts::ChooseFiles(const FileDialogRequest& request) {
+  const std::wstring filter = DialogFilter(request.filter);
+  const std::wstring title = Cp1251ToWide(request.title);
+  const std::wstring ext = Cp1251ToWide(request.default_ext);
+  const std::wstring folder = Utf8ToUtf16(request.initial_dir);
+  std::wstring answer(64 * 1024, L'\0');
+  const std::wstring proposed = Utf8ToUtf16(request.file_name);
+  proposed.copy(answer.data(), std::min(proposed.size(), answer.size() - 2));
+
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof(dialog);
+  dialog.hwndOwner = ::GetActiveWindow();
+  dialog.lpstrFilter = filter.empty() ? nullptr : filter.c_str();
+  dialog.nFilterIndex = 1;
+  dialog.lpstrFile = answer.data();
+  dialog.nMaxFile = static_cast<DWORD>(answer.size());
+  dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+  dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
+  dialog.lpstrDefExt = ext.empty() ? nullptr : ext.c_str();
+  dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
+  if (request.multi_select && !request.save) dialog.Flags |= OFN_ALLOWMULTISELECT;
+  const BOOL confirmed = request.save ? ::GetSaveFileNameW(&dialog) : ::GetOpenFileNameW(&dialog);
+  if (!confirmed) return {};
+  return ChosenPaths(answer);
+}
+
+std::optional<std::string> Win32Prompts::ChooseFolder(const std::string& title) {
+  const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  const std::wstring text = Cp1251ToWide(title);
+  wchar_t name[MAX_PATH] = {};
+  BROWSEINFOW browse{};
+  browse.hwndOwner = ::GetActiveWindow();
+  browse.pidlRoot = nullptr;  // the desktop
+  browse.pszDisplayName = name;
+  browse.lpszTitle = text.c_str();
+  browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_EDITBOX;
+  std::optional<std::string> folder;
+  if (PIDLIST_ABSOLUTE chosen = ::SHBrowseForFolderW(&browse)) {
+    wchar_t path[MAX_PATH] = {};
+    if (::SHGetPathFromIDListW(chosen, path)) folder = Utf16ToUtf8(path);
+    ::CoTaskMemFree(chosen);
+  }
+  if (SUCCEEDED(com)) ::CoUninitialize();
+  return folder;
+}
+
+}  // namespace platform

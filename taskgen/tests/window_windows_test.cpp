@@ -1,0 +1,190 @@
+// The quest window on the Win32 face, driven through window messages under
+// Wine's null display: layout, typed characters through the filters and
+// limits, pasting, the memo's line breaks, clicks, choices and the tab key.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "platform/app/application.h"
+#include "platform/file_io/program_folder.h"
+#include "platform/testing/recording_prompts.h"
+#include "platform/testing/temp_folder.h"
+#include "platform/win32ui/win32_face.h"
+#include "taskgen/tests/quest_fixtures.h"
+#include "taskgen/window/form1.h"
+
+// windows.h after our headers: its macros would replace names in them.
+#include <windows.h>
+
+namespace taskgen {
+namespace {
+
+using platform::testing::RecordingPrompts;
+using platform::testing::TempFolder;
+using testing::W;
+
+HWND Window(const platform::TControl& control) { return static_cast<HWND>(platform::Win32Window(control)); }
+
+std::string Shown(const platform::TControl& control) {
+  wchar_t text[256] = {};
+  ::GetWindowTextW(Window(control), text, 256);
+  char narrow[256] = {};
+  ::WideCharToMultiByte(1251, 0, text, -1, narrow, sizeof narrow, "?", nullptr);
+  return narrow;
+}
+
+void Type(const platform::TControl& control, const wchar_t* typed) {
+  for (const wchar_t* p = typed; *p; ++p) ::SendMessageW(Window(control), WM_CHAR, *p, 1);
+}
+
+void Paste(const platform::TControl& control, const std::wstring& text) {
+  ASSERT_TRUE(::OpenClipboard(nullptr));
+  ::EmptyClipboard();
+  HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  std::memcpy(::GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+  ::GlobalUnlock(memory);
+  ::SetClipboardData(CF_UNICODETEXT, memory);
+  ::CloseClipboard();
+  ::SendMessageW(Window(control), WM_PASTE, 0, 0);
+}
+
+class QuestWindowOnWin32Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.MakeDir("work");
+    folder.MakeDir("project");
+    folder.Write("config.ini", W("[Sys]\r\nparent=trader barman wolf\r\n"
+                                 "type=eliminate_lager defend_lager kill_stalker\r\n"));
+    platform::SetProgramFolderForTesting(folder.Path());
+    platform::Application().SetTitle("Taskgen");
+    form = std::make_unique<TForm1>();
+    form->Show();
+    face.ProcessMessages();
+  }
+  void TearDown() override {
+    form.reset();
+    platform::SetProgramFolderForTesting("");
+  }
+
+  platform::Win32Face face;
+  TempFolder folder;
+  RecordingPrompts prompts;
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(QuestWindowOnWin32Test, ControlsStandWhereDesigned) {
+  struct Place {
+    const platform::TControl* control;
+    int left, top, width, height;
+  };
+  const Place places[] = {
+      {&form->Edit1, 136, 16, 209, 21},       {&form->ComboBox1, 136, 40, 209, 21},
+      {&form->target, 136, 88, 281, 21},      {&form->time, 192, 160, 153, 21},
+      {&form->text, 16, 248, 401, 121},       {&form->GroupBox1, 16, 520, 401, 89},
+      {&form->reward_money, 53, 16, 84, 21},  {&form->reward_item, 8, 56, 385, 21},
+      {&form->Button4, 440, 168, 97, 25},     {&form->Bevel2, 6, 6, 421, 611},
+      {&form->Label2, 16, 18, 0, 0},
+  };
+  for (const Place& p : places) {
+    RECT r;
+    ::GetWindowRect(Window(*p.control), &r);
+    ::MapWindowPoints(nullptr, ::GetParent(Window(*p.control)), reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.left, p.left) << p.control->Name();
+    EXPECT_EQ(r.top, p.top) << p.control->Name();
+    if (p.width) {
+      EXPECT_EQ(r.right - r.left, p.width) << p.control->Name();
+      EXPECT_EQ(r.bottom - r.top, p.height) << p.control->Name();
+    }
+  }
+  RECT client;
+  ::GetClientRect(Window(*form), &client);
+  EXPECT_EQ(client.right, 542);  // the classic client area of 550 x 649
+  EXPECT_EQ(client.bottom, 622);
+  EXPECT_EQ(Shown(*form), "Taskgen");
+  EXPECT_EQ(Shown(form->Label15), W("Краткое название квеста:"));
+  EXPECT_FALSE(::IsWindowVisible(Window(form->Button1)));
+  EXPECT_FALSE(::IsWindowVisible(Window(form->Button5)));
+}
+
+TEST_F(QuestWindowOnWin32Test, TypedCharactersPassTheFiltersAndLimits) {
+  const struct {
+    platform::TEdit TForm1::*field;
+    const wchar_t* typed;
+    const char* shown;
+  } cases[] = {
+      {&TForm1::time, L"12a3.b -4", "1234"},
+      {&TForm1::prior, L"9x87654", "9876"},  // limit 4
+      {&TForm1::reward_money, L"-1e5Ж", "15"},
+      {&TForm1::reward_reputation, L"1-2--3", "1-2--"},  // limit 5, minus anywhere
+      {&TForm1::reward_rank, L"--x-", "---"},
+      {&TForm1::target, L"x&<\"y' z", "x&<\"y' z"},
+  };
+  for (const auto& c : cases) {
+    Type((*form).*c.field, c.typed);
+    EXPECT_EQ(Shown((*form).*c.field), c.shown);
+    EXPECT_EQ(((*form).*c.field).Text(), c.shown);
+  }
+  Type(form->time, L"\b");
+  EXPECT_EQ(form->time.Text(), "123");
+}
+
+TEST_F(QuestWindowOnWin32Test, PastedTextEndsAtItsFirstLineBreakAndFitsTheLimit) {
+  Paste(form->condlist, L"first\r\nquestID=other");
+  EXPECT_EQ(form->condlist.Text(), "first");
+  Type(form->prior, L"1");
+  Paste(form->prior, L"23456");
+  EXPECT_EQ(form->prior.Text(), "1234");
+  Paste(form->text, L"a\r\nb");  // a memo keeps both lines
+  EXPECT_EQ(form->text.Text(), "a\r\nb");
+}
+
+TEST_F(QuestWindowOnWin32Test, TextSetByTheProgramMayPassTheLimit) {
+  form->prior.SetText("12345678");
+  EXPECT_EQ(Shown(form->prior), "12345678");
+  Type(form->prior, L"9");
+  EXPECT_EQ(form->prior.Text(), "12345678");
+  ::SendMessageW(Window(form->prior), EM_SETSEL, 8, 8);  // the caret at the end
+  Type(form->prior, L"\b");  // shortening works
+  EXPECT_EQ(form->prior.Text(), "1234567");
+}
+
+TEST_F(QuestWindowOnWin32Test, MemoLinesComeBackWithCrLf) {
+  Type(form->text, L"first line\rsecond line");
+  EXPECT_EQ(form->text.Text(), "first line\r\nsecond line");
+  form->description.SetText(W("а\r\nб"));
+  EXPECT_EQ(form->description.Lines(), (std::vector<std::string>{W("а"), W("б")}));
+}
+
+TEST_F(QuestWindowOnWin32Test, ClicksAndChoicesReachTheHandlers) {
+  EXPECT_EQ(::SendMessageW(Window(form->ComboBox2), CB_GETCOUNT, 0, 0), 3);  // the vocabulary's givers
+  ::SendMessageW(Window(form->ComboBox1), CB_SETCURSEL, 1, 0);
+  EXPECT_EQ(form->ComboBox1.ItemIndex(), 1);
+  Type(form->reward_money, L"5");
+  ::SendMessageW(Window(form->Button6), BM_CLICK, 0, 0);  // Clear
+  EXPECT_EQ(Shown(form->reward_money), "0");
+  EXPECT_EQ(::SendMessageW(Window(form->ComboBox1), CB_GETCURSEL, 0, 0), CB_ERR);
+  ::SendMessageW(Window(form->Button4), BM_CLICK, 0, 0);  // Create
+  EXPECT_EQ(prompts.Messages(), std::vector<std::string>{W("Ошибка: Введены не все данные!")});
+}
+
+TEST_F(QuestWindowOnWin32Test, TabMovesThroughTheFieldsInTabOrder) {
+  ASSERT_TRUE(form->Edit1.Focused());  // the focus starts on the first field
+  std::vector<std::string> visited;
+  for (int i = 0; i < 19; ++i) {
+    MSG tab{::GetFocus(), WM_KEYDOWN, VK_TAB, 0x000F0001, 0, {0, 0}};
+    ::IsDialogMessageW(Window(*form), &tab);
+    const platform::TWinControl* active = form->ActiveControl();
+    visited.push_back(active ? active->Name() : "?");
+  }
+  const std::vector<std::string> expected = {
+      "ComboBox1",    "ComboBox2",   "target",         "text",     "description",
+      "time",         "prior",       "init_condition", "condlist", "reward_money",
+      "reward_reputation", "reward_rank", "reward_item", "Button2", "Button3",
+      "Button4",      "Button6",     "text_name",      "Edit1"};
+  EXPECT_EQ(visited, expected);
+  EXPECT_EQ(form->text.Text(), "");  // Tab moved on instead of typing
+}
+
+}  // namespace
+}  // namespace taskgen

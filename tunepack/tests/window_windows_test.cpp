@@ -1,0 +1,156 @@
+// The music window on the Win32 face, driven through window messages under
+// Wine's null display: layout, clicks on the buttons and check boxes, the
+// list's selection, and the gauge's picture with its sunken frame.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/win32ui/win32_face.h"
+#include "tunepack/music/music_texts.h"
+#include "tunepack/tests/form_fixture.h"
+#include "tunepack/window/form1.h"
+
+// windows.h after our headers: its macros would replace names in them.
+#include <windows.h>
+
+namespace tunepack {
+namespace {
+
+HWND Window(const platform::TControl& control) { return static_cast<HWND>(platform::Win32Window(control)); }
+
+void Click(const platform::TControl& control) { ::SendMessageW(Window(control), BM_CLICK, 0, 0); }
+
+// The window's pixels, printed into a memory picture.
+class Printed {
+ public:
+  explicit Printed(HWND window) {
+    RECT client;
+    ::GetClientRect(window, &client);
+    HDC screen = ::GetDC(nullptr);
+    dc_ = ::CreateCompatibleDC(screen);
+    bitmap_ = ::CreateCompatibleBitmap(screen, client.right, client.bottom);
+    ::ReleaseDC(nullptr, screen);
+    old_ = ::SelectObject(dc_, bitmap_);
+    ::SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT);
+  }
+  ~Printed() {
+    ::SelectObject(dc_, old_);
+    ::DeleteObject(bitmap_);
+    ::DeleteDC(dc_);
+  }
+  COLORREF At(int x, int y) const { return ::GetPixel(dc_, x, y); }
+
+ private:
+  HDC dc_;
+  HBITMAP bitmap_;
+  HGDIOBJ old_;
+};
+
+class MusicWindowOnWin32 : public testing::FormFixture {
+ protected:
+  platform::Win32Face face;
+};
+
+TEST_F(MusicWindowOnWin32, LayoutAsDesigned) {
+  auto form = Open();
+  RECT client;
+  ::GetClientRect(Window(*form), &client);
+  EXPECT_EQ(client.right, 642);
+  EXPECT_EQ(client.bottom, 312);
+  const LONG style = ::GetWindowLongW(Window(*form), GWL_STYLE);
+  EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+  EXPECT_TRUE(style & WS_SYSMENU);
+  wchar_t caption[64] = {};
+  ::GetWindowTextW(Window(*form), caption, 64);
+  EXPECT_STREQ(caption, L"S.T.A.L.K.E.R. Tunepack v.1.1");
+  LOGFONTW bold{}, plain{};
+  ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(Window(form->Button2), WM_GETFONT, 0, 0)), sizeof bold, &bold);
+  ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(Window(form->Button1), WM_GETFONT, 0, 0)), sizeof plain, &plain);
+  EXPECT_EQ(bold.lfWeight, FW_BOLD);
+  EXPECT_EQ(plain.lfWeight, FW_NORMAL);
+  EXPECT_EQ(plain.lfHeight, -11);
+  EXPECT_STREQ(plain.lfFaceName, L"MS Sans Serif");
+  EXPECT_TRUE(::GetWindowLongW(Window(form->ListBox1), GWL_STYLE) & LBS_EXTENDEDSEL);
+  EXPECT_EQ(::GetParent(Window(form->CheckBox7)), Window(form->GroupBox1));
+  EXPECT_TRUE(form->Button1.Focused());  // the focus starts on "Добавить файлы..."
+}
+
+TEST_F(MusicWindowOnWin32, ClicksAndSelectionsReachTheHandlers) {
+  auto form = Open();
+  form->SetTrackPaths({"C:\\music\\a.mp3", "C:\\music\\Jos\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC.mp3", "C:\\music\\c.mp3"});
+  wchar_t shown[64] = {};
+  ::SendMessageW(Window(form->ListBox1), LB_GETTEXT, 1, reinterpret_cast<LPARAM>(shown));
+  EXPECT_STREQ(shown, L"C:\\music\\José 日本.mp3");
+  ::SendMessageW(Window(form->ListBox1), LB_SETSEL, TRUE, 0);
+  ::SendMessageW(Window(form->ListBox1), LB_SETSEL, TRUE, 2);
+  Click(form->Button4);
+  EXPECT_EQ(form->TrackPaths(), std::vector<std::string>{"C:\\music\\Jos\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC.mp3"});
+  EXPECT_EQ(::SendMessageW(Window(form->ListBox1), LB_GETCOUNT, 0, 0), 1);
+
+  Click(form->CheckBox7);
+  for (const platform::TCheckBox* box : {&form->CheckBox1, &form->CheckBox4, &form->CheckBox6})
+    EXPECT_EQ(::SendMessageW(Window(*box), BM_GETCHECK, 0, 0), BST_CHECKED);
+  Click(form->CheckBox4);
+  EXPECT_FALSE(form->CheckBox4.Checked());
+  EXPECT_TRUE(form->CheckBox7.Checked());
+
+  // "Добавить файлы..." with twelve files: all listed, and the warning.
+  std::vector<std::string> twelve;
+  for (int i = 0; i < 12; ++i) twelve.push_back("C:\\m\\" + std::to_string(i) + ".mp3");
+  prompts.file_answers.push_back(twelve);
+  Click(form->Button1);
+  EXPECT_EQ(::SendMessageW(Window(form->ListBox1), LB_GETCOUNT, 0, 0), 12);
+  EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::Cp("Внимание: будут конвертированы только первые 11 файлов!")});
+  Click(form->Button3);
+  EXPECT_EQ(::SendMessageW(Window(form->ListBox1), LB_GETCOUNT, 0, 0), 0);
+}
+
+TEST_F(MusicWindowOnWin32, TheGaugeShowsItsPictureInASunkenFrame) {
+  auto form = Open();
+  form->progressbar1.SetProgress(50);  // repainted inside the setter
+  const Printed gauge(Window(form->progressbar1));
+  const COLORREF navy = RGB(0, 0, 128);
+  EXPECT_EQ(gauge.At(0, 0), RGB(0, 0, 0));  // the border
+  EXPECT_EQ(gauge.At(624, 16), RGB(0, 0, 0));
+  EXPECT_EQ(gauge.At(1, 1), navy);
+  EXPECT_EQ(gauge.At(311, 15), navy);
+  EXPECT_EQ(gauge.At(312, 1), RGB(255, 255, 255));
+  EXPECT_EQ(gauge.At(623, 15), RGB(255, 255, 255));
+  const Printed window(Window(*form));  // the gauge lies at 8, 292
+  EXPECT_EQ(window.At(7, 291), ::GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(window.At(633, 309), ::GetSysColor(COLOR_BTNHIGHLIGHT));
+}
+
+// The version information of tunepack.exe as the system reads it.
+TEST(TunepackExe, CarriesItsVersionInRussianWithCodePage1251) {
+  std::wstring exe = L"Z:" TUNEPACK_EXE;
+  for (wchar_t& c : exe)
+    if (c == L'/') c = L'\\';
+  DWORD ignored = 0;
+  const DWORD size = ::GetFileVersionInfoSizeW(exe.c_str(), &ignored);
+  ASSERT_GT(size, 0u);
+  std::vector<char> info(size);
+  ASSERT_TRUE(::GetFileVersionInfoW(exe.c_str(), 0, size, info.data()));
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(::VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+  EXPECT_EQ(fixed->dwFileVersionMS, 0x00010001u);  // 1.1
+  EXPECT_EQ(fixed->dwFileVersionLS, 0x00020002u);  // .2.2
+  EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
+  EXPECT_EQ(fixed->dwProductVersionLS, 0x00000000u);
+  WORD* translation = nullptr;
+  ASSERT_TRUE(::VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation),
+                               &length));
+  EXPECT_EQ(translation[0], 0x0419);
+  EXPECT_EQ(translation[1], 1251);
+  for (const wchar_t* name : {L"ProductName", L"FileDescription"}) {
+    wchar_t* value = nullptr;
+    const std::wstring key = std::wstring(L"\\StringFileInfo\\041904E3\\") + name;
+    ASSERT_TRUE(::VerQueryValueW(info.data(), key.c_str(), reinterpret_cast<void**>(&value), &length)) << name;
+    EXPECT_STREQ(value, L"Tunepack");
+  }
+}
+
+}  // namespace
+}  // namespace tunepack
