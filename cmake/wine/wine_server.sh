@@ -55,10 +55,12 @@ if [ ! -f "$dir/prefix.ready" ]; then
     exit 1
   fi
   timeout 120 wineserver -w
-  # Wine's own fonts (Debian's fonts-wine), "MS Sans Serif" among them, in
-  # the prefix's font folder, where every program finds them.
-  if [ -d /usr/share/wine/fonts ]; then
-    cp -f /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null
+  # Wine's own fonts ("MS Sans Serif" among them) are not always placed in
+  # a new prefix; the Win32 face's tests need them there.
+  fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  if [ -d /usr/share/wine/fonts ] && [ -z "$(ls -A "$fonts" 2>/dev/null)" ]; then
+    mkdir -p "$fonts"
+    cp -l /usr/share/wine/fonts/* "$fonts/" 2>/dev/null || cp /usr/share/wine/fonts/* "$fonts/"
   fi
   touch "$dir/prefix.ready"
   echo "prefix made in $(( $(date +%s) - start )) s"

@@ -96,6 +96,7 @@ std::string Head(const std::string& from, const std::string& to, int count);
 // The file's write time, in local time, as touch -t takes it: "YYYYMMDDhhmm.ss".
 std::string SetDate(const std::string& file, const std::string& stamp);
 std::string RecordPid();  // adds the program's id to folder/pids
+std::string Pause(int ms);
 // Waits until count programs of that name have started (5 s at most), so
 // that they are seen to run at the same time.
 std::string AwaitStarts(const std::string& program, int count);

@@ -108,6 +108,12 @@ std::string AwaitPids(int count) {
          " ] && [ $i -lt 500 ]; do sleep 0.01; i=$((i + 1)); done\n";
 }
 
+std::string Pause(int ms) {
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%d.%03d", ms / 1000, ms % 1000);
+  return std::string("sleep ") + seconds + "\n";
+}
+
 std::string RecordPid() { return "echo $$ >> \"$log/pids\"\n"; }
 
 }  // namespace tunepack::testing

@@ -88,6 +88,8 @@ std::string SetDate(const std::string& file, const std::string& stamp) { return 
 
 std::string RecordPid() { return "pid\n"; }
 
+std::string Pause(int ms) { return "sleep " + std::to_string(ms) + "\n"; }
+
 std::string AwaitStarts(const std::string& program, int count) {
   return "await " + program + " " + std::to_string(count) + "\n";
 }

@@ -22,12 +22,13 @@ namespace {
 using testing::ReadFile;
 using testing::TempFolder;
 
-// The recording program, built beside this test.
-std::wstring RecordingProgram() {
+// A program built beside this test.
+std::wstring Beside(const wchar_t* name) {
   wchar_t buffer[MAX_PATH * 4];
   std::wstring self(buffer, ::GetModuleFileNameW(nullptr, buffer, MAX_PATH * 4));
-  return self.substr(0, self.find_last_of(L'\\') + 1) + L"platform_recording_program.exe";
+  return self.substr(0, self.find_last_of(L'\\') + 1) + name;
 }
+std::wstring RecordingProgram() { return Beside(L"platform_recording_program.exe"); }
 
 std::wstring Env(const wchar_t* name) {
   wchar_t buffer[32768];
@@ -210,6 +211,36 @@ TEST_F(HiddenProgramOnWindows, KillEndsTheProgramWithItsChildren) {
       EXPECT_EQ(::WaitForSingleObject(h, 5000), WAIT_OBJECT_0) << pid << (kill ? " killed" : " dropped");
       ::CloseHandle(h);
     }
+  }
+}
+
+// A program that dies without a word (killed, crashed) takes what it
+// started with it: the system closes its job.
+TEST_F(HiddenProgramOnWindows, WhatAProgramStartedEndsWhenItDies) {
+  Place(folder + "tool.exe");
+  const std::string pids = record / "pids";
+  ::SetEnvironmentVariableW(L"CHILD_PIDS", Utf8ToUtf16(pids).c_str());
+  // The launcher's folder is not the program folder: it finds tool.exe on
+  // the search path.
+  ::SetEnvironmentVariableW(L"PATH", (Utf8ToUtf16(folder) + L";" + old_path_).c_str());
+  std::wstring line = L"\"" + Beside(L"platform_launching_program.exe") + L"\" tool.exe";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION launcher{};
+  ASSERT_TRUE(::CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                               &startup, &launcher));
+  std::vector<std::string> lines;
+  for (int i = 0; i < 500 && (lines = Lines(ReadFile(pids))).size() < 2; ++i) ::Sleep(10);
+  ASSERT_EQ(lines.size(), 2u);
+  ::TerminateProcess(launcher.hProcess, 9);
+  ::WaitForSingleObject(launcher.hProcess, 5000);
+  ::CloseHandle(launcher.hThread);
+  ::CloseHandle(launcher.hProcess);
+  for (const std::string& pid : lines) {
+    HANDLE h = ::OpenProcess(SYNCHRONIZE, FALSE, std::stoul(pid));
+    if (h == nullptr) continue;  // gone already
+    EXPECT_EQ(::WaitForSingleObject(h, 5000), WAIT_OBJECT_0) << pid;
+    ::CloseHandle(h);
   }
 }
 

@@ -1,0 +1,60 @@
+// A Create-music run started from the music window on the Win32 face, with
+// the stand-in programs: the window keeps handling its messages while the
+// programs run, and a close request during the run lets it finish.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/file_io/file_access.h"
+#include "platform/win32ui/win32_face.h"
+#include "tunepack/music/music_texts.h"
+#include "tunepack/tests/form_fixture.h"
+#include "tunepack/tests/music_fixture.h"
+#include "tunepack/window/form1.h"
+
+// windows.h after our headers: its macros would replace names in them.
+#include <windows.h>
+
+namespace tunepack {
+namespace {
+
+using platform::testing::ReadFile;
+
+HWND Window(const platform::TControl& control) { return static_cast<HWND>(platform::Win32Window(control)); }
+
+class MusicRunOnWin32 : public testing::FormFixture {
+ protected:
+  void SetUp() override {
+    testing::FormFixture::SetUp();
+    // The fixture's reset took the face's message processing away.
+    platform::Application().SetProcessMessages([this] { face.ProcessMessages(); });
+  }
+  platform::Win32Face face;
+};
+
+TEST_F(MusicRunOnWin32, ClosingDuringARunLetsTheRunFinish) {
+  testing::WriteFakeDecoder(folder.Path(), testing::RecordPid() + testing::Pause(200));
+  testing::WriteFakeEncoder(folder.Path(), testing::RecordPid());
+  folder.Write("a.mp3", testing::FakeWav("sound"));
+  auto form = Open();
+  form->SetTrackPaths({folder / "a.mp3", folder / "a.mp3", folder / "a.mp3"});
+  form->CheckBox1.SetChecked(true);
+  // Waiting in the queue: handled only while the programs run.
+  ::PostMessageW(Window(*form), WM_CLOSE, 0, 0);
+  ::SendMessageW(Window(form->Button2), BM_CLICK, 0, 0);
+
+  EXPECT_TRUE(platform::Application().Terminated());
+  EXPECT_TRUE(prompts.Messages().empty());  // "Конвертирование завершено!" closed by itself
+  const std::string music = game / testing::OnThisSystem("game/gamedata/sounds/characters_voice/human_03/dolg/music/");
+  for (const char* track : {"guitar_1.ogg", "guitar_2.ogg", "guitar_3.ogg"}) {
+    EXPECT_EQ(ReadFile(music + track), testing::FakeOgg("sound")) << track;
+    EXPECT_FALSE(platform::FileExists(folder / track)) << track;
+  }
+  EXPECT_EQ(form->progressbar1.Text(), texts::AtRest());
+  EXPECT_FALSE(form->Installer().Running());
+  EXPECT_EQ(testing::LiveProcesses(folder.Path()), std::vector<int>{});
+}
+
+}  // namespace
+}  // namespace tunepack
