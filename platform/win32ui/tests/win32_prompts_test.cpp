@@ -205,23 +205,32 @@ TEST(Win32Prompts, SaveDialogAddsTheDefaultExtension) {
 TEST(Win32Prompts, FolderPickerShowsTheTitleAndGivesTheChosenFolder) {
   testing::TempFolder folder;
   folder.MakeDir("game");
-  std::wstring title;
+  std::wstring title, selected;
   DialogAnswer answer([&](HWND dialog) {
     title = Text(::GetDlgItem(dialog, 0x3742));  // the title above the tree
     const std::wstring game = std::wstring(folder.Path().begin(), folder.Path().end()) + L"game";
     // The picker may still be filling its tree when it is first seen, and
     // then selects its root itself: select again until the tree shows the
     // folder chosen.
+    // The folder is given by its path and, turn about, by its item list.
     HWND tree = ::FindWindowExW(dialog, nullptr, WC_TREEVIEWW, nullptr);
-    for (int tries = 0; tries < 100 && SelectedTreeItem(tree) != L"game"; ++tries) {
-      ::SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(game.c_str()));
-      PumpMessagesFor(20);
+    PIDLIST_ABSOLUTE item = ::ILCreateFromPathW(game.c_str());
+    for (int tries = 0; tries < 400 && SelectedTreeItem(tree) != L"game"; ++tries) {
+      if (tries % 2 == 0 || !item) {
+        ::SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(game.c_str()));
+      } else {
+        ::SendMessageW(dialog, BFFM_SETSELECTIONW, FALSE, reinterpret_cast<LPARAM>(item));
+      }
+      PumpMessagesFor(25);
     }
+    selected = SelectedTreeItem(tree);
+    if (item) ::ILFree(item);
     ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
   });
   const std::optional<std::string> chosen = Win32Prompts().ChooseFolder("\xD3\xEA\xE0\xE6\xE8\xF2\xE5");  // "Укажите"
   ASSERT_TRUE(answer.answered);
   EXPECT_EQ(title, L"Укажите");
+  ASSERT_EQ(selected, L"game") << "the picker never showed the folder as selected";
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(*chosen, folder / "game");
 }
