@@ -1,7 +1,7 @@
 // oggenc2.exe: Debian's oggenc with the same arguments. The input is read
-// as the WAV file it is, by its header: a "-r" (raw input), which tunepack
-// no longer passes, would read that header as sound and take every input
-// for 44.1 kHz stereo, so it is still left out if it comes. Every other option is kept, and oggenc writes
+// as the WAV file it is, by its header: a "-r" (raw input) would read that
+// header as sound and take every input for 44.1 kHz stereo, so it is left
+// out if one comes. Every other option is kept, and oggenc writes
 // the ".ogg" next to its input, under the input's name.
 #include <cstring>
 

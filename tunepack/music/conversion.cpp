@@ -42,9 +42,8 @@ void Note(std::optional<Failure>& failure, int n, std::string message) {
 
 }  // namespace
 
-bool MusicInstaller::ConversionFailed(const std::string& message) {
+bool MusicInstaller::ConversionFailed(const std::string& folder, const std::string& message) {
   runner_.KillAll();
-  const std::string folder = platform::ProgramFolder();
   for (int k = 1; k <= TrackIndex; ++k) {
     platform::DeleteFile(TempWavPath(folder, k));
     platform::DeleteFile(TempOggPath(folder, k));
@@ -56,6 +55,9 @@ bool MusicInstaller::ConversionFailed(const std::string& message) {
 }
 
 bool MusicInstaller::Convert() {
+  // Read once: every temporary path of the run lies in this folder, and an
+  // error here ends the run before any program has started.
+  const std::string folder = platform::ProgramFolder();
   TrackIndex = 0;
   const int slots = std::clamp(runner_.Slots(), 1, kMaxTracks);
   std::vector<Track> active;
@@ -69,7 +71,6 @@ bool MusicInstaller::Convert() {
     while (!failure && static_cast<int>(active.size()) < slots && MoreTracks()) {
       const int n = ++TrackIndex;
       Track track{n, tracks_.Entry(n - 1), false, -1};
-      const std::string folder = platform::ProgramFolder();
       // A file left by an earlier run must never pass for this track's.
       platform::DeleteFile(TempWavPath(folder, n));
       platform::DeleteFile(TempOggPath(folder, n));
@@ -84,7 +85,7 @@ bool MusicInstaller::Convert() {
       }
       active.push_back(std::move(track));
     }
-    if (failure) return ConversionFailed(failure->message);
+    if (failure) return ConversionFailed(folder, failure->message);
     if (active.empty()) break;
 
     // Every program that ends is a step, whatever its outcome.
@@ -95,7 +96,6 @@ bool MusicInstaller::Convert() {
                                    [&](const Track& t) { return t.program == end.program; });
       if (it == active.end()) continue;
       Track& track = *it;
-      const std::string folder = platform::ProgramFolder();
       if (!track.encoding) {
         if (end.exit_code != 0 || !WholeWav(TempWavPath(folder, track.n))) {
           Note(failure, track.n, cannot_convert(track));
@@ -110,12 +110,12 @@ bool MusicInstaller::Convert() {
       }
       track.program = -1;  // done
     }
-    if (failure) return ConversionFailed(failure->message);
+    if (failure) return ConversionFailed(folder, failure->message);
 
     for (Track* track : decoded) {
       track->encoding = true;
-      track->program = runner_.Start(EncoderCommandLine(platform::ProgramFolder(), track->n));
-      if (track->program < 0) return ConversionFailed(texts::CannotStart() + kEncoder);
+      track->program = runner_.Start(EncoderCommandLine(folder, track->n));
+      if (track->program < 0) return ConversionFailed(folder, texts::CannotStart() + kEncoder);
     }
     std::erase_if(active, [](const Track& t) { return t.program < 0; });
   }

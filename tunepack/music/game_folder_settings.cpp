@@ -15,8 +15,8 @@ namespace {
 // whatever case the file writes it in.
 constexpr const char* kGameFolderKey = "GameFolder";
 
-// The stored value is the path's own bytes. A value that is not UTF-8 comes
-// from a file written when the folder was kept in 1251, and is read as such.
+// The stored value is the path's own bytes. A value that is not UTF-8 is
+// read as 1251, the spelling of files written by older versions.
 std::string StoredFolderToPath(const std::string& value) {
   return platform::IsValidUtf8(value) ? value : platform::Cp1251ToUtf8(value);
 }

@@ -12,7 +12,8 @@
 // first track that does not convert (a program that cannot be started,
 // ends with an error, or leaves no whole ".wav" or ".ogg"): the programs
 // still running are ended, the run's temporary files are deleted, the user
-// is told which, and nothing is installed. A second start while a run
+// is told which (of the tracks seen failing at that moment, the first in the
+// list), and nothing is installed. A second start while a run
 // waits for outside programs is ignored. A copy that fails raises its
 // platform error and ends the run where it is.
 #include <cstdint>
@@ -56,7 +57,7 @@ class MusicInstaller {
   // Ends a failed conversion: the programs still running are ended, the
   // temporary files of every track started are deleted, then the message
   // and the gauge at rest.
-  bool ConversionFailed(const std::string& message);
+  bool ConversionFailed(const std::string& folder, const std::string& message);
 
   StatusGauge& gauge_;
   const TrackList& tracks_;
