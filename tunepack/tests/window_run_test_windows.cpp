@@ -27,11 +27,6 @@ using platform::win32_testing::Window;
 
 class MusicRunOnWin32 : public testing::FormFixture {
  protected:
-  void SetUp() override {
-    testing::FormFixture::SetUp();
-    // The fixture's reset took the face's message processing away.
-    platform::Application().SetProcessMessages([this] { face.ProcessMessages(); });
-  }
   platform::Win32Face face;
 };
 
