@@ -26,3 +26,24 @@ function(wine_desktop_test name)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK wine_desktop)
   endif()
 endfunction()
+
+# The packaged programs, as a user unzips them: the fixture test
+# package_unzipped packs the zip from this build's programs and unzips it
+# into UNZIPPED_PACKAGE before the tests that run them.
+set(UNZIPPED_PACKAGE_WORK ${CMAKE_BINARY_DIR}/package_run)
+set(UNZIPPED_PACKAGE ${UNZIPPED_PACKAGE_WORK}/unzipped)
+add_test(NAME package_unzipped
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/unzip-package.sh ${CMAKE_BINARY_DIR}/bin ${UNZIPPED_PACKAGE_WORK})
+set_tests_properties(package_unzipped PROPERTIES FIXTURES_SETUP unzipped_package TIMEOUT 120)
+
+# package_run_test(<test program>): the test program drives the unzipped
+# programs' windows (UNZIPPED_PACKAGE names their folder as a Unix path),
+# taking its turn on the one Wine desktop.
+function(package_run_test name)
+  if(NOT TEST ${name})
+    return()
+  endif()
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "wine;unzipped_package"
+    RESOURCE_LOCK wine_desktop)
+  target_compile_definitions(${name} PRIVATE UNZIPPED_PACKAGE="${UNZIPPED_PACKAGE}")
+endfunction()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# ./scripts/package.sh [--partial] [--out DIR]
+# ./scripts/package.sh [--partial] [--out DIR] [--bin DIR]
 #
 # Makes DIR/stalker-tools-windows-x64.zip (DIR is dist/ by default) from the
-# Windows build in build-windows/ (./scripts/build-windows.sh makes it):
+# programs of the Windows build (--bin: the build's bin/ folder, by default
+# build-windows/bin, which ./scripts/build-windows.sh makes):
 #   taskgen/   taskgen.exe, config.ini (code page 1251, CR LF), work/, project/
 #   tunepack/  tunepack.exe, README.txt (how to add lame.exe and oggenc2.exe)
 # The empty folders are stored as folder entries, so they survive unzipping.
@@ -12,17 +13,18 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 partial=0
 out="$root/dist"
+bin="$root/build-windows/bin"
 while [ $# -gt 0 ]; do
   case "$1" in
     --partial) partial=1 ;;
     --out) out=${2:?--out needs a folder}; shift ;;
-    *) echo "usage: $0 [--partial] [--out DIR]" >&2; exit 2 ;;
+    --bin) bin=${2:?--bin needs a folder}; shift ;;
+    *) echo "usage: $0 [--partial] [--out DIR] [--bin DIR]" >&2; exit 2 ;;
   esac
   shift
 done
 command -v zip >/dev/null || { echo "$0: zip is missing (scripts/setup.sh installs it)" >&2; exit 2; }
 
-bin="$root/build-windows/bin"
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 

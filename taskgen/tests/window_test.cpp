@@ -187,6 +187,38 @@ TEST_F(QuestWindowTest, ClicksAndChoicesReachTheHandlers) {
   EXPECT_EQ(prompts.Messages(), std::vector<std::string>{W("Ошибка: Введены не все данные!")});
 }
 
+// The worked example filled in the window with the example vocabulary of
+// the program folder: Create writes the checked-in fragments byte for byte
+// (the Windows build's packaged program must write the same bytes).
+TEST_F(QuestWindowTest, CreateWritesTheWorkedExampleFragments) {
+  const std::string fixtures = TASKGEN_WORKED_EXAMPLE_DIR "/";
+  folder.Write("config.ini", platform::testing::ReadFile(TASKGEN_EXAMPLE_CONFIG));
+  form = std::make_unique<TForm1>();
+  form->Show();
+  const struct {
+    platform::TEdit* edit;
+    const char* text;
+  } fields[] = {
+      {&form->Edit1, "esc_q1"},      {&form->target, "esc_bandit"},   {&form->init_condition, ""},
+      {&form->condlist, ""},         {&form->time, ""},               {&form->prior, "1"},
+      {&form->reward_money, "500"},  {&form->reward_reputation, "-5"}, {&form->reward_rank, "0"},
+      {&form->reward_item, ""},      {&form->text_name, "Bandit"},
+  };
+  for (const auto& f : fields) Edit(*f.edit)->setText(QString::fromUtf8(f.text));
+  static_cast<QComboBox*>(QtWidget(form->ComboBox1))->setCurrentIndex(2);  // kill_stalker
+  static_cast<QComboBox*>(QtWidget(form->ComboBox2))->setCurrentIndex(2);  // wolf
+  static_cast<QPlainTextEdit*>(QtWidget(form->text))->setPlainText("first line\nsecond line");
+  static_cast<QPlainTextEdit*>(QtWidget(form->description))->setPlainText("");
+  QTest::mouseClick(QtWidget(form->Button4), Qt::LeftButton);  // Create
+
+  EXPECT_TRUE(prompts.Messages().empty());
+  for (const char* name : {"m_esc_q1_task.xml", "m_esc_q1_text.xml", "m_esc_q1_descr.xml"}) {
+    const std::string expected = platform::testing::ReadFile(fixtures + name);
+    ASSERT_FALSE(expected.empty()) << name;
+    EXPECT_EQ(platform::testing::ReadFile(folder.Path() + "work/" + name), expected) << name;
+  }
+}
+
 TEST_F(QuestWindowTest, TabMovesThroughTheFieldsInTabOrder) {
   QWidget* window = QtWidget(*form);
   window->activateWindow();
