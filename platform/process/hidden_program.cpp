@@ -1,6 +1,31 @@
 #include "platform/process/hidden_program.h"
 
+#include <vector>
+
+#include "platform/app/application.h"
+
 namespace platform {
+
+bool WaitForAnyEnd(std::span<HiddenProgram* const> programs) {
+  std::vector<HiddenProgram*> running;
+  for (;;) {
+    bool ended = false;
+    running.clear();
+    for (HiddenProgram* p : programs) {
+      if (!p->Running()) continue;
+      if (p->HasEnded()) {
+        ended = true;
+      } else {
+        running.push_back(p);
+      }
+    }
+    if (ended) return true;
+    if (running.empty()) return false;
+
+    Application().ProcessMessages();
+    HiddenProgram::SleepUntilOneEnds(running);
+  }
+}
 
 ProgramResult RunHiddenAndWait(const std::string& command_line) {
   ProgramResult result;

@@ -48,6 +48,10 @@ class HiddenProgram {
 
  private:
   std::unique_ptr<State> state_;
+  // Sleeps on the programs of running that still run until one of them
+  // ends, a window message comes or a short slice is over (the system's
+  // part of WaitForAnyEnd).
+  static void SleepUntilOneEnds(std::span<HiddenProgram* const> running);
   friend bool WaitForAnyEnd(std::span<HiddenProgram* const> programs);
 };
 

@@ -15,7 +15,6 @@
 #include <cerrno>
 #include <vector>
 
-#include "platform/app/application.h"
 #include "platform/process/command_line.h"
 #include "platform/process/hidden_program.h"
 #include "platform/process/program_search.h"
@@ -195,38 +194,23 @@ void HiddenProgram::Kill() {
   Ended(s, status);
 }
 
-bool WaitForAnyEnd(std::span<HiddenProgram* const> programs) {
-  for (;;) {
-    bool ended = false, running = false;
-    for (HiddenProgram* p : programs) {
-      if (!p->Running()) continue;
-      if (Check(*p->state_)) {
-        ended = true;
-      } else {
-        running = true;
-      }
-    }
-    if (ended) return true;
-    if (!running) return false;
-
-    Application().ProcessMessages();
-    std::vector<struct pollfd> fds;
-    bool every_one = true;
-    for (HiddenProgram* p : programs) {
-      if (!p->Running()) continue;
-      if (p->state_->pidfd >= 0) {
-        fds.push_back({p->state_->pidfd, POLLIN, 0});
-      } else {
-        every_one = false;
-      }
-    }
-    if (every_one) {
-      // Sleeps until a program ends or the slice is over.
-      ::poll(fds.data(), fds.size(), kMessageSliceMs);
+void HiddenProgram::SleepUntilOneEnds(std::span<HiddenProgram* const> running) {
+  std::vector<struct pollfd> fds;
+  bool every_one = true;
+  for (HiddenProgram* p : running) {
+    if (!p->Running()) continue;
+    if (p->state_->pidfd >= 0) {
+      fds.push_back({p->state_->pidfd, POLLIN, 0});
     } else {
-      struct timespec slice {0, 2 * 1000 * 1000};
-      ::nanosleep(&slice, nullptr);
+      every_one = false;
     }
+  }
+  if (every_one) {
+    // Sleeps until a program ends or the slice is over.
+    ::poll(fds.data(), fds.size(), kMessageSliceMs);
+  } else {
+    struct timespec slice {0, 2 * 1000 * 1000};
+    ::nanosleep(&slice, nullptr);
   }
 }
 

@@ -6,7 +6,6 @@
 
 #include <vector>
 
-#include "platform/app/application.h"
 #include "platform/process/command_line.h"
 #include "platform/process/hidden_program.h"
 #include "platform/process/program_search.h"
@@ -127,28 +126,15 @@ void HiddenProgram::Kill() {
   Ended(s, static_cast<int>(code));
 }
 
-bool WaitForAnyEnd(std::span<HiddenProgram* const> programs) {
-  for (;;) {
-    bool ended = false;
-    std::vector<HANDLE> handles;
-    for (HiddenProgram* p : programs) {
-      if (!p->Running()) continue;
-      if (Check(*p->state_)) {
-        ended = true;
-      } else {
-        handles.push_back(p->state_->process);
-      }
-    }
-    if (ended) return true;
-    if (handles.empty()) return false;
-
-    Application().ProcessMessages();
-    // One wait takes at most this many handles besides the message queue;
-    // the others are looked at after each slice.
-    const DWORD most = MAXIMUM_WAIT_OBJECTS - 1;
-    const DWORD count = handles.size() < most ? static_cast<DWORD>(handles.size()) : most;
-    ::MsgWaitForMultipleObjects(count, handles.data(), FALSE, kMessageSliceMs, QS_ALLINPUT);
-  }
+void HiddenProgram::SleepUntilOneEnds(std::span<HiddenProgram* const> running) {
+  std::vector<HANDLE> handles;
+  for (HiddenProgram* p : running)
+    if (p->Running()) handles.push_back(p->state_->process);
+  // One wait takes at most this many handles besides the message queue;
+  // the others are looked at after each slice.
+  const DWORD most = MAXIMUM_WAIT_OBJECTS - 1;
+  const DWORD count = handles.size() < most ? static_cast<DWORD>(handles.size()) : most;
+  ::MsgWaitForMultipleObjects(count, handles.data(), FALSE, kMessageSliceMs, QS_ALLINPUT);
 }
 
 }  // namespace platform

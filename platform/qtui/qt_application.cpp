@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
-#include "platform/app/application.h"
 #include "platform/controls/form.h"
 #include "platform/controls/start_up.h"
+#include "platform/controls/start_up_steps.h"
 #include "platform/qtui/qt_face.h"
-#include "platform/file_io/program_folder.h"
 #include "platform/qtui/qt_prompts.h"
 #include "platform/text/cp1251.h"
 
@@ -54,33 +54,49 @@ bool DisplayAvailable() {
   return false;
 }
 
+namespace {
+
+// Qt's part of start-up: the display check, the Qt application (which
+// ends the program with exit code 1 when the window system cannot be
+// reached), the real prompts and the Qt face, torn down in reverse order.
+class QtStartUp : public NativeStartUp {
+ public:
+  QtStartUp(int& argc, char** argv, const std::string& title)
+      : argc_(argc), argv_(argv), title_(title) {}
+
+  bool Open() override {
+    if (!DisplayAvailable()) {
+      SayNoDisplay("DISPLAY is not set");
+      return false;
+    }
+    StartingProgram().previous = qInstallMessageHandler(WhileConnecting);
+    qt_.emplace(argc_, argv_);
+    qInstallMessageHandler(StartingProgram().previous);
+    prompts_.emplace();
+    face_.emplace();
+    QApplication::setApplicationName(QString::fromUtf8(Cp1251ToUtf8(title_).c_str()));
+    return true;
+  }
+  Prompts& prompts() override { return *prompts_; }
+  Face& face() override { return *face_; }
+
+ private:
+  int& argc_;
+  char** argv_;
+  std::string title_;
+  std::optional<QApplication> qt_;
+  std::optional<QtPrompts> prompts_;
+  std::optional<QtFace> face_;
+};
+
+}  // namespace
+
 int RunQtApplication(int argc, char** argv, const std::string& title,
                      const std::function<std::unique_ptr<TForm>()>& create_main_window) {
   StartingProgram().title = title;
   StartingProgram().program = argc > 0 ? argv[0] : "";
-  if (!CheckProgramFolderAtStart(title)) return 1;
-  if (!DisplayAvailable()) {
-    SayNoDisplay("DISPLAY is not set");
-    return 1;
-  }
-  StartingProgram().previous = qInstallMessageHandler(WhileConnecting);
-  QApplication qt(argc, argv);
-  qInstallMessageHandler(StartingProgram().previous);
-  QtPrompts prompts;
-  TApplication& app = Application();
-  app.SetTitle(title);
-  app.SetPrompts(&prompts);
-  QtFace face;
-  QApplication::setApplicationName(QString::fromUtf8(Cp1251ToUtf8(title).c_str()));
-
-  std::unique_ptr<TForm> window;
-  RunHandler([&] {
-    window = create_main_window();
-    face.Run(*window);
-  });
-  window.reset();
-  app.SetPrompts(nullptr);
-  return 0;
+  QtStartUp native(argc, argv, title);
+  return RunStartUpSteps(title, native, create_main_window);
 }
 
 int RunApplication(int argc, char** argv, const std::string& title, const std::string& version,

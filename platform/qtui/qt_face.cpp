@@ -17,7 +17,9 @@
 
 #include "platform/app/application.h"
 #include "platform/canvas/font_engine.h"
+#include "platform/controls/custom_control.h"
 #include "platform/controls/form.h"
+#include "platform/controls/native_maker.h"
 #include "platform/controls/standard_controls.h"
 #include "platform/qtui/qt_font_engine.h"
 #include "platform/qtui/qt_native.h"
@@ -217,42 +219,44 @@ QtFace::~QtFace() {
   SetDefaultFontEngine(nullptr);
 }
 
-std::unique_ptr<NativeControl> QtFace::CreateNative(TControl& control) {
-  QWidget* parent = ParentWidget(control);
-  std::unique_ptr<NativeControl> native;
-  switch (control.Kind()) {
-    case ControlKind::Form:
-      native = std::make_unique<FormNative>(static_cast<TForm&>(control));
-      break;
-    case ControlKind::Button:
-      native = std::make_unique<ButtonNative>(control, new QPushButton(parent));
-      break;
-    case ControlKind::CheckBox:
-      native = std::make_unique<ButtonNative>(control, new QCheckBox(parent));
-      break;
-    case ControlKind::Label:
-      native = std::make_unique<LabelNative>(static_cast<TLabel&>(control), parent);
-      break;
-    case ControlKind::GroupBox:
-      native = std::make_unique<GroupNative>(parent);
-      break;
-    case ControlKind::Bevel:
-      native = std::make_unique<QtNative>(MakeBevel(static_cast<TBevel&>(control), parent));
-      break;
-    case ControlKind::ComboBox:
-      native = std::make_unique<ComboNative>(static_cast<TComboBox&>(control), parent);
-      break;
-    case ControlKind::ListBox:
-      native = std::make_unique<ListNative>(static_cast<TListBox&>(control), parent);
-      break;
-    case ControlKind::Edit:
-    case ControlKind::Memo:
-      native = MakeEditNative(control);
-      break;
-    case ControlKind::Custom:
-      native = MakeCustomNative(control);
-      break;
+namespace {
+
+// Qt's widget for each kind of control, below the parent's widget.
+class QtMaker : public NativeMaker {
+ public:
+  explicit QtMaker(QWidget* parent) : parent_(parent) {}
+  std::unique_ptr<NativeControl> Form(TForm& form) override { return std::make_unique<FormNative>(form); }
+  std::unique_ptr<NativeControl> Button(TButton& button) override {
+    return std::make_unique<ButtonNative>(button, new QPushButton(parent_));
   }
+  std::unique_ptr<NativeControl> CheckBox(TCheckBox& check) override {
+    return std::make_unique<ButtonNative>(check, new QCheckBox(parent_));
+  }
+  std::unique_ptr<NativeControl> Label(TLabel& label) override {
+    return std::make_unique<LabelNative>(label, parent_);
+  }
+  std::unique_ptr<NativeControl> GroupBox(TGroupBox&) override { return std::make_unique<GroupNative>(parent_); }
+  std::unique_ptr<NativeControl> Bevel(TBevel& bevel) override {
+    return std::make_unique<QtNative>(MakeBevel(bevel, parent_));
+  }
+  std::unique_ptr<NativeControl> ComboBox(TComboBox& combo) override {
+    return std::make_unique<ComboNative>(combo, parent_);
+  }
+  std::unique_ptr<NativeControl> ListBox(TListBox& list) override {
+    return std::make_unique<ListNative>(list, parent_);
+  }
+  std::unique_ptr<NativeControl> Edit(TCustomEdit& edit) override { return MakeEditNative(edit); }
+  std::unique_ptr<NativeControl> Custom(TCustomControl& custom) override { return MakeCustomNative(custom); }
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace
+
+std::unique_ptr<NativeControl> QtFace::CreateNative(TControl& control) {
+  QtMaker maker(ParentWidget(control));
+  std::unique_ptr<NativeControl> native = MakeNative(control, maker);
   if (auto* qt = dynamic_cast<QtNative*>(native.get())) {
     qt->Widget()->setObjectName(QString::fromStdString(control.Name()));
     auto* windowed = dynamic_cast<TWinControl*>(&control);

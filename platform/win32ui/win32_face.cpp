@@ -5,7 +5,9 @@
 
 #include "platform/app/application.h"
 #include "platform/canvas/font_engine.h"
+#include "platform/controls/custom_control.h"
 #include "platform/controls/form.h"
+#include "platform/controls/native_maker.h"
 #include "platform/controls/standard_controls.h"
 #include "platform/text/utf16_windows.h"
 #include "platform/win32ui/gdi_font_engine.h"
@@ -256,41 +258,36 @@ Win32Face::~Win32Face() {
   ::DestroyWindow(static_cast<HWND>(message_window_));
 }
 
-std::unique_ptr<NativeControl> Win32Face::CreateNative(TControl& control) {
-  std::unique_ptr<NativeControl> native;
-  switch (control.Kind()) {
-    case ControlKind::Form:
-      return MakeFormNative(static_cast<TForm&>(control));
-    case ControlKind::Button:
-      native = std::make_unique<ButtonNative>(control, BS_PUSHBUTTON);
-      break;
-    case ControlKind::CheckBox:
-      native = std::make_unique<ButtonNative>(control, BS_AUTOCHECKBOX);
-      break;
-    case ControlKind::Label:
-      native = std::make_unique<LabelNative>(static_cast<TLabel&>(control));
-      break;
-    case ControlKind::GroupBox:
-      native = std::make_unique<GroupNative>(control);
-      break;
-    case ControlKind::Bevel:
-      native = std::make_unique<BevelNative>(static_cast<TBevel&>(control));
-      break;
-    case ControlKind::ComboBox:
-      native = std::make_unique<ComboNative>(static_cast<TComboBox&>(control));
-      break;
-    case ControlKind::ListBox:
-      native = std::make_unique<ListNative>(static_cast<TListBox&>(control));
-      break;
-    case ControlKind::Edit:
-    case ControlKind::Memo:
-      native = MakeEditNative(control);
-      break;
-    case ControlKind::Custom:
-      native = MakeCustomNative(control);
-      break;
+namespace {
+
+// The classic Windows control for each kind of control.
+class Win32Maker : public NativeMaker {
+ public:
+  std::unique_ptr<NativeControl> Form(TForm& form) override { return MakeFormNative(form); }
+  std::unique_ptr<NativeControl> Button(TButton& button) override {
+    return std::make_unique<ButtonNative>(button, BS_PUSHBUTTON);
   }
-  return native;
+  std::unique_ptr<NativeControl> CheckBox(TCheckBox& check) override {
+    return std::make_unique<ButtonNative>(check, BS_AUTOCHECKBOX);
+  }
+  std::unique_ptr<NativeControl> Label(TLabel& label) override { return std::make_unique<LabelNative>(label); }
+  std::unique_ptr<NativeControl> GroupBox(TGroupBox& group) override {
+    return std::make_unique<GroupNative>(group);
+  }
+  std::unique_ptr<NativeControl> Bevel(TBevel& bevel) override { return std::make_unique<BevelNative>(bevel); }
+  std::unique_ptr<NativeControl> ComboBox(TComboBox& combo) override {
+    return std::make_unique<ComboNative>(combo);
+  }
+  std::unique_ptr<NativeControl> ListBox(TListBox& list) override { return std::make_unique<ListNative>(list); }
+  std::unique_ptr<NativeControl> Edit(TCustomEdit& edit) override { return MakeEditNative(edit); }
+  std::unique_ptr<NativeControl> Custom(TCustomControl& custom) override { return MakeCustomNative(custom); }
+};
+
+}  // namespace
+
+std::unique_ptr<NativeControl> Win32Face::CreateNative(TControl& control) {
+  Win32Maker maker;
+  return MakeNative(control, maker);
 }
 
 void Win32Face::SetTabChain(TForm& form, const std::vector<TWinControl*>& chain) {

@@ -3,13 +3,13 @@
 // limits, pasting, the memo's line breaks, clicks, choices and the tab key.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 
 #include "platform/app/application.h"
 #include "platform/file_io/program_folder.h"
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/win32ui/tests/win32_test_support.h"
 #include "platform/win32ui/win32_face.h"
 #include "taskgen/tests/quest_fixtures.h"
 #include "taskgen/window/form1.h"
@@ -23,31 +23,11 @@ namespace {
 using platform::testing::RecordingPrompts;
 using platform::testing::TempFolder;
 using testing::W;
+using platform::win32_testing::Paste;
+using platform::win32_testing::Shown;
+using platform::win32_testing::Type;
+using platform::win32_testing::Window;
 
-HWND Window(const platform::TControl& control) { return static_cast<HWND>(platform::Win32Window(control)); }
-
-std::string Shown(const platform::TControl& control) {
-  wchar_t text[256] = {};
-  ::GetWindowTextW(Window(control), text, 256);
-  char narrow[256] = {};
-  ::WideCharToMultiByte(1251, 0, text, -1, narrow, sizeof narrow, "?", nullptr);
-  return narrow;
-}
-
-void Type(const platform::TControl& control, const wchar_t* typed) {
-  for (const wchar_t* p = typed; *p; ++p) ::SendMessageW(Window(control), WM_CHAR, *p, 1);
-}
-
-void Paste(const platform::TControl& control, const std::wstring& text) {
-  ASSERT_TRUE(::OpenClipboard(nullptr));
-  ::EmptyClipboard();
-  HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-  std::memcpy(::GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
-  ::GlobalUnlock(memory);
-  ::SetClipboardData(CF_UNICODETEXT, memory);
-  ::CloseClipboard();
-  ::SendMessageW(Window(control), WM_PASTE, 0, 0);
-}
 
 class QuestWindowOnWin32Test : public ::testing::Test {
  protected:

@@ -15,8 +15,11 @@ namespace tunepack::testing {
 
 class FormFixture : public ::testing::Test {
  protected:
+  // The reset comes before a derived fixture's face is made, so that the
+  // face's processing of pending messages stays in place.
+  FormFixture() { platform::Application().ResetForTesting(); }
+
   void SetUp() override {
-    platform::Application().ResetForTesting();
     platform::Application().SetPrompts(&prompts);
     platform::SetProgramFolderForTesting(folder.Path());
     folder.Write("settings.ini", "GameFolder=" + (game / "game") + "\r\n");

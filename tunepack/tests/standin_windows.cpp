@@ -23,9 +23,6 @@
 //   linger                          as pid, with a child that waits 20 s; waits for
 //                                   it and leaves survived.<n> if not ended first
 //   sleep <ms>
-#include <windows.h>
-#include <shellapi.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -33,25 +30,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/lingering_child.h"
+#include "platform/text/utf16_windows.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
 namespace {
 
-std::string Utf8(const std::wstring& text) {
-  if (text.empty()) return std::string();
-  const int n = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                      nullptr, nullptr);
-  std::string out(static_cast<size_t>(n), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr,
-                        nullptr);
-  return out;
-}
-
-std::wstring Wide(const std::string& text) {
-  if (text.empty()) return std::wstring();
-  const int n = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring out(static_cast<size_t>(n), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
-  return out;
-}
+std::string Utf8(const std::wstring& text) { return platform::Utf16ToUtf8(text); }
+std::wstring Wide(const std::string& text) { return platform::Utf8ToUtf16(text); }
 
 std::string Read(const std::string& path) {
   std::ifstream in(std::filesystem::path(Wide(path)), std::ios::binary);
@@ -99,7 +87,6 @@ class Program {
     folder_ = Utf8(self.substr(0, slash + 1));
     name_ = Utf8(self.substr(slash + 1));
     for (char& c : name_) c = static_cast<char>(::tolower(static_cast<unsigned char>(c)));
-    self_ = self;
     const std::string last = argv_.size() > 1 ? Utf8(argv_.back()) : std::string();
     decoder_ = name_ == "lame.exe";
     wav_ = decoder_ ? (argv_.size() > 4 ? Utf8(argv_[4]) : std::string()) : last;
@@ -239,21 +226,12 @@ class Program {
   }
 
   void Linger() {
-    AppendLine(folder_ + "pids", std::to_string(::GetCurrentProcessId()));
-    std::wstring child = L"\"" + self_ + L"\" --lingering-child";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (::CreateProcessW(nullptr, child.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
-                         &startup, &info)) {
-      AppendLine(folder_ + "pids", std::to_string(info.dwProcessId));
-      ::WaitForSingleObject(info.hProcess, INFINITE);
-    }
+    platform::testing::StartLingeringChildAndWait(
+        [this](unsigned long pid) { AppendLine(folder_ + "pids", std::to_string(pid)); });
     Put(folder_ + "survived." + n_, "");
   }
 
   std::vector<std::wstring> argv_;
-  std::wstring self_;
   std::string folder_, name_, mp3_, wav_, ogg_, n_;
   bool decoder_ = false;
 };
@@ -264,9 +242,6 @@ int main() {
   int argc = 0;
   wchar_t** argv = ::CommandLineToArgvW(::GetCommandLineW(), &argc);
   std::vector<std::wstring> args(argv, argv + argc);
-  if (args.size() >= 2 && args[1] == L"--lingering-child") {
-    ::Sleep(20000);
-    return 0;
-  }
+  if (platform::testing::WasLingeringChild(args)) return 0;
   return Program(std::move(args)).Run();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/file_io/file_access.h"
+#include "platform/win32ui/tests/win32_test_support.h"
 #include "platform/win32ui/win32_face.h"
 #include "tunepack/music/music_texts.h"
 #include "tunepack/tests/form_fixture.h"
@@ -21,15 +22,11 @@ namespace {
 
 using platform::testing::ReadFile;
 
-HWND Window(const platform::TControl& control) { return static_cast<HWND>(platform::Win32Window(control)); }
+using platform::win32_testing::Click;
+using platform::win32_testing::Window;
 
 class MusicRunOnWin32 : public testing::FormFixture {
  protected:
-  void SetUp() override {
-    testing::FormFixture::SetUp();
-    // The fixture's reset took the face's message processing away.
-    platform::Application().SetProcessMessages([this] { face.ProcessMessages(); });
-  }
   platform::Win32Face face;
 };
 
@@ -42,7 +39,7 @@ TEST_F(MusicRunOnWin32, ClosingDuringARunLetsTheRunFinish) {
   form->CheckBox1.SetChecked(true);
   // Waiting in the queue: handled only while the programs run.
   ::PostMessageW(Window(*form), WM_CLOSE, 0, 0);
-  ::SendMessageW(Window(form->Button2), BM_CLICK, 0, 0);
+  Click(form->Button2);
 
   EXPECT_TRUE(platform::Application().Terminated());
   EXPECT_TRUE(prompts.Messages().empty());  // "Конвертирование завершено!" closed by itself

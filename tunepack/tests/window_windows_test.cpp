@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32ui/tests/win32_test_support.h"
 #include "platform/win32ui/win32_face.h"
 #include "tunepack/music/music_texts.h"
 #include "tunepack/tests/form_fixture.h"
@@ -17,35 +18,9 @@
 namespace tunepack {
 namespace {
 
-HWND Window(const platform::TControl& control) { return static_cast<HWND>(platform::Win32Window(control)); }
-
-void Click(const platform::TControl& control) { ::SendMessageW(Window(control), BM_CLICK, 0, 0); }
-
-// The window's pixels, printed into a memory picture.
-class Printed {
- public:
-  explicit Printed(HWND window) {
-    RECT client;
-    ::GetClientRect(window, &client);
-    HDC screen = ::GetDC(nullptr);
-    dc_ = ::CreateCompatibleDC(screen);
-    bitmap_ = ::CreateCompatibleBitmap(screen, client.right, client.bottom);
-    ::ReleaseDC(nullptr, screen);
-    old_ = ::SelectObject(dc_, bitmap_);
-    ::SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT);
-  }
-  ~Printed() {
-    ::SelectObject(dc_, old_);
-    ::DeleteObject(bitmap_);
-    ::DeleteDC(dc_);
-  }
-  COLORREF At(int x, int y) const { return ::GetPixel(dc_, x, y); }
-
- private:
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ old_;
-};
+using platform::win32_testing::Click;
+using platform::win32_testing::Printed;
+using platform::win32_testing::Window;
 
 class MusicWindowOnWin32 : public testing::FormFixture {
  protected:

@@ -5,12 +5,16 @@
 // CHILD_PIDS makes it start a copy of itself that waits 20 s, both writing
 // their process ids to that file, then wait for the copy; EXIT_CODE is its
 // exit code.
-#include <windows.h>
-#include <shellapi.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
+
+#include "platform/testing/lingering_child.h"
+#include "platform/text/utf16_windows.h"
+
+#include <windows.h>
+#include <shellapi.h>
 
 namespace {
 
@@ -18,16 +22,6 @@ std::wstring Env(const wchar_t* name) {
   wchar_t buffer[4096];
   const DWORD n = ::GetEnvironmentVariableW(name, buffer, 4096);
   return n > 0 && n < 4096 ? std::wstring(buffer, n) : std::wstring();
-}
-
-std::string Utf8(const std::wstring& text) {
-  if (text.empty()) return std::string();
-  const int n = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                      nullptr, nullptr);
-  std::string out(static_cast<size_t>(n), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr,
-                        nullptr);
-  return out;
 }
 
 void Append(const std::wstring& file, const std::string& text) {
@@ -49,25 +43,14 @@ int main() {
   const std::wstring line = ::GetCommandLineW();
   int argc = 0;
   wchar_t** argv = ::CommandLineToArgvW(line.c_str(), &argc);
-  if (argc >= 2 && std::wstring(argv[1]) == L"--lingering-child") {
-    ::Sleep(20000);
-    return 0;
-  }
+  if (platform::testing::WasLingeringChild({argv, argv + argc})) return 0;
   const std::wstring sleep = Env(L"SLEEP_MS");
   if (!sleep.empty()) ::Sleep(static_cast<DWORD>(std::wcstoul(sleep.c_str(), nullptr, 10)));
 
   const std::wstring pids = Env(L"CHILD_PIDS");
   if (!pids.empty()) {
-    Append(pids, std::to_string(::GetCurrentProcessId()) + "\n");
-    std::wstring child = L"\"" + OwnPath() + L"\" --lingering-child";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (::CreateProcessW(nullptr, child.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
-                         &startup, &info)) {
-      Append(pids, std::to_string(info.dwProcessId) + "\n");
-      ::WaitForSingleObject(info.hProcess, INFINITE);
-    }
+    platform::testing::StartLingeringChildAndWait(
+        [&](unsigned long pid) { Append(pids, std::to_string(pid) + "\n"); });
     return 0;
   }
 
@@ -77,11 +60,12 @@ int main() {
     const DWORD n = ::GetCurrentDirectoryW(MAX_PATH * 4, cwd);
     STARTUPINFOW startup{};
     ::GetStartupInfoW(&startup);
-    std::string text = "line: " + Utf8(line) + "\nexe: " + Utf8(OwnPath()) + "\ncwd: " +
-                       Utf8(std::wstring(cwd, n)) + "\nshow: " +
+    using platform::Utf16ToUtf8;
+    std::string text = "line: " + Utf16ToUtf8(line) + "\nexe: " + Utf16ToUtf8(OwnPath()) + "\ncwd: " +
+                       Utf16ToUtf8(std::wstring(cwd, n)) + "\nshow: " +
                        std::to_string(startup.dwFlags & STARTF_USESHOWWINDOW) + " " +
                        std::to_string(startup.wShowWindow) + "\n";
-    for (int i = 1; i < argc; ++i) text += "arg: " + Utf8(argv[i]) + "\n";
+    for (int i = 1; i < argc; ++i) text += "arg: " + Utf16ToUtf8(argv[i]) + "\n";
     Append(record, text);
   }
   const std::wstring code = Env(L"EXIT_CODE");

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "platform/controls/standard_controls.h"
 #include "platform/errors/errors.h"
 #include "platform/testing/recording_prompts.h"
+#include "platform/win32ui/tests/win32_test_support.h"
 #include "platform/win32ui/win32_face.h"
 
 // windows.h after our headers: its macros (RGB, DEFAULT_CHARSET, ...) would
@@ -26,6 +26,11 @@ namespace platform {
 namespace {
 
 using testing::RecordingPrompts;
+using win32_testing::Paste;
+using win32_testing::Printed;
+using win32_testing::Type;
+using win32_testing::Window;
+using win32_testing::WindowText;
 
 // Paints a picture of two halves (red, then blue) unless told to fail.
 class TwoColours : public TCustomControl {
@@ -87,30 +92,6 @@ class TestForm : public TForm {
   int clicks = 0;
   bool ticked_when_clicked = false;
 };
-
-HWND Window(const TControl& control) { return static_cast<HWND>(Win32Window(control)); }
-
-std::wstring WindowText(HWND window) {
-  std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
-// Types each UTF-16 unit as the keyboard's WM_CHAR.
-void Type(const TControl& control, const std::wstring& typed) {
-  for (wchar_t unit : typed) ::SendMessageW(Window(control), WM_CHAR, unit, 1);
-}
-
-void Paste(const TControl& control, const std::wstring& text) {
-  ASSERT_TRUE(::OpenClipboard(nullptr));
-  ::EmptyClipboard();
-  HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-  std::memcpy(::GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
-  ::GlobalUnlock(memory);
-  ::SetClipboardData(CF_UNICODETEXT, memory);
-  ::CloseClipboard();
-  ::SendMessageW(Window(control), WM_PASTE, 0, 0);
-}
 
 class Win32FaceTest : public ::testing::Test {
  protected:
@@ -205,34 +186,9 @@ TEST_F(Win32FaceTest, TheClientAreaIsTheDesignedOne) {
 }
 
 // Reads the window's pixels through a print into a memory picture.
-class Printed {
- public:
-  explicit Printed(HWND window) {
-    RECT client;
-    ::GetClientRect(window, &client);
-    HDC screen = ::GetDC(nullptr);
-    dc_ = ::CreateCompatibleDC(screen);
-    bitmap_ = ::CreateCompatibleBitmap(screen, client.right, client.bottom);
-    ::ReleaseDC(nullptr, screen);
-    old_ = ::SelectObject(dc_, bitmap_);
-    ::SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT | PRF_ERASEBKGND);
-  }
-  ~Printed() {
-    ::SelectObject(dc_, old_);
-    ::DeleteObject(bitmap_);
-    ::DeleteDC(dc_);
-  }
-  COLORREF At(int x, int y) const { return ::GetPixel(dc_, x, y); }
-
- private:
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ old_;
-};
-
 TEST_F(Win32FaceTest, TheSelfPaintedControlShowsItsPicture) {
   form->picture.Refresh();
-  const Printed picture(Window(form->picture));
+  const Printed picture(Window(form->picture), Printed::Background::kErased);
   EXPECT_EQ(picture.At(0, 0), RGB(255, 0, 0));
   EXPECT_EQ(picture.At(9, 9), RGB(255, 0, 0));
   EXPECT_EQ(picture.At(10, 0), RGB(0, 0, 255));

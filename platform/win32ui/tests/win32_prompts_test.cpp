@@ -9,6 +9,7 @@
 
 #include "platform/testing/temp_folder.h"
 #include "platform/win32ui/file_dialog_texts.h"
+#include "platform/win32ui/tests/win32_test_support.h"
 #include "platform/win32ui/win32_prompts.h"
 
 // windows.h after our headers: its macros (RGB, DEFAULT_CHARSET, ...) would
@@ -19,6 +20,8 @@
 
 namespace platform {
 namespace {
+
+using win32_testing::WindowText;
 
 TEST(FileDialogTexts, FiltersBecomeNulSeparatedPairs) {
   EXPECT_EQ(DialogFilter("mp3|*.mp3"), std::wstring(L"mp3\0*.mp3\0\0", 11));
@@ -78,12 +81,6 @@ class DialogAnswer {
   UINT_PTR timer_;
 };
 
-std::wstring Text(HWND window) {
-  wchar_t text[512] = {};
-  ::GetWindowTextW(window, text, 512);
-  return text;
-}
-
 // The text of the selected item of a tree view ("" for none).
 std::wstring SelectedTreeItem(HWND tree) {
   wchar_t text[MAX_PATH] = {};
@@ -117,8 +114,8 @@ struct SeenBox {
 
 SeenBox SeeAndClose(HWND box) {
   SeenBox seen;
-  seen.caption = Text(box);
-  seen.text = Text(::GetDlgItem(box, 0xFFFF));
+  seen.caption = WindowText(box);
+  seen.text = WindowText(::GetDlgItem(box, 0xFFFF));
   // The box's icon: control 0x14 on Windows, 0x440 in Wine's box.
   HWND icon = ::GetDlgItem(box, 0x14);
   if (!icon) icon = ::GetDlgItem(box, 0x440);
@@ -160,7 +157,7 @@ TEST(Win32Prompts, OpenDialogGivesEveryChosenFileAsAFullPath) {
   folder.Write("a.mp3", "x");
   std::wstring title;
   DialogAnswer answer([&](HWND dialog) {
-    title = Text(dialog);
+    title = WindowText(dialog);
     // The file name box of the explorer-style dialog.
     ::SetDlgItemTextW(dialog, 0x47C, L"\"b.mp3\" \"a.mp3\"");
     ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
@@ -207,7 +204,7 @@ TEST(Win32Prompts, FolderPickerShowsTheTitleAndGivesTheChosenFolder) {
   folder.MakeDir("game");
   std::wstring title, selected;
   DialogAnswer answer([&](HWND dialog) {
-    title = Text(::GetDlgItem(dialog, 0x3742));  // the title above the tree
+    title = WindowText(::GetDlgItem(dialog, 0x3742));  // the title above the tree
     const std::wstring game = std::wstring(folder.Path().begin(), folder.Path().end()) + L"game";
     // The picker may still be filling its tree when it is first seen, and
     // then selects its root itself: select again until the tree shows the

@@ -1,0 +1,28 @@
+#include "platform/controls/start_up_steps.h"
+
+#include "platform/app/application.h"
+#include "platform/controls/face.h"
+#include "platform/controls/form.h"
+#include "platform/file_io/program_folder.h"
+
+namespace platform {
+
+int RunStartUpSteps(const std::string& title, NativeStartUp& native,
+                    const std::function<std::unique_ptr<TForm>()>& create_main_form) {
+  if (!CheckProgramFolderAtStart(title)) return 1;
+  if (!native.Open()) return 1;
+  TApplication& app = Application();
+  app.SetTitle(title);
+  app.SetPrompts(&native.prompts());
+
+  std::unique_ptr<TForm> window;
+  RunHandler([&] {
+    window = create_main_form();
+    native.face().Run(*window);
+  });
+  window.reset();
+  app.SetPrompts(nullptr);
+  return 0;
+}
+
+}  // namespace platform

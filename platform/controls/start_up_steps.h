@@ -1,0 +1,36 @@
+#pragma once
+// The steps of a tool's start-up that are the same on every window system:
+// the program-folder check, the window system's own set-up, the
+// application object's title and prompts, the main form created and run
+// inside the error display, and the reset afterwards. A face's
+// RunApplication (start_up.h) supplies only its native parts.
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class Face;
+class Prompts;
+class TForm;
+
+// The window system's part of start-up.
+class NativeStartUp {
+ public:
+  virtual ~NativeStartUp() = default;
+  // Sets up the window system, its face and its prompts. False when it
+  // cannot (having said why); the program then ends with exit code 1.
+  virtual bool Open() = 0;
+  // Valid after Open returned true.
+  virtual Prompts& prompts() = 0;
+  virtual Face& face() = 0;
+};
+
+// Checks the program folder, opens native, sets the title and the prompts,
+// creates the main form and runs it on the face until it is closed. An
+// error that escapes is shown in the error display. Exit code 0 after the
+// run, 1 without a program folder or when native cannot open.
+int RunStartUpSteps(const std::string& title, NativeStartUp& native,
+                    const std::function<std::unique_ptr<TForm>()>& create_main_form);
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#include "platform/win32ui/tests/win32_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/win32ui/win32_face.h"
+
+// windows.h after our headers: its macros would replace names in them.
+#include <windows.h>
+
+namespace platform::win32_testing {
+
+HWND Window(const TControl& control) { return static_cast<HWND>(Win32Window(control)); }
+
+std::wstring WindowText(HWND window) {
+  std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+std::string Shown(const TControl& control) {
+  const std::wstring text = WindowText(Window(control));
+  if (text.empty()) return "";
+  const int size =
+      ::WideCharToMultiByte(1251, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, "?", nullptr);
+  std::string narrow(static_cast<size_t>(size), '\0');
+  ::WideCharToMultiByte(1251, 0, text.c_str(), static_cast<int>(text.size()), narrow.data(), size, "?", nullptr);
+  return narrow;
+}
+
+void Type(const TControl& control, const std::wstring& typed) {
+  for (wchar_t unit : typed) ::SendMessageW(Window(control), WM_CHAR, unit, 1);
+}
+
+void Paste(const TControl& control, const std::wstring& text) {
+  ASSERT_TRUE(::OpenClipboard(nullptr));
+  ::EmptyClipboard();
+  HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  std::memcpy(::GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+  ::GlobalUnlock(memory);
+  ::SetClipboardData(CF_UNICODETEXT, memory);
+  ::CloseClipboard();
+  ::SendMessageW(Window(control), WM_PASTE, 0, 0);
+}
+
+void Click(const TControl& control) { ::SendMessageW(Window(control), BM_CLICK, 0, 0); }
+
+Printed::Printed(HWND window, Background background) {
+  RECT client;
+  ::GetClientRect(window, &client);
+  HDC screen = ::GetDC(nullptr);
+  dc_ = ::CreateCompatibleDC(screen);
+  bitmap_ = ::CreateCompatibleBitmap(screen, client.right, client.bottom);
+  ::ReleaseDC(nullptr, screen);
+  old_ = ::SelectObject(dc_, bitmap_);
+  const LPARAM what = background == Background::kErased ? PRF_CLIENT | PRF_ERASEBKGND : PRF_CLIENT;
+  ::SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), what);
+}
+
+Printed::~Printed() {
+  ::SelectObject(dc_, static_cast<HGDIOBJ>(old_));
+  ::DeleteObject(bitmap_);
+  ::DeleteDC(dc_);
+}
+
+unsigned long Printed::At(int x, int y) const { return ::GetPixel(dc_, x, y); }
+
+}  // namespace platform::win32_testing

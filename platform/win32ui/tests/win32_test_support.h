@@ -1,0 +1,53 @@
+#pragma once
+// What the Win32 window tests do to a control's window: find it, read its
+// text, type into it through WM_CHAR, paste into it, click it, and print
+// its pixels into a memory picture. Needs no windows.h: the handles are
+// the system's own handle types, declared here.
+#include <string>
+
+struct HWND__;
+struct HDC__;
+struct HBITMAP__;
+
+namespace platform {
+
+class TControl;
+
+namespace win32_testing {
+
+// The window that shows control (nullptr while it has none).
+HWND__* Window(const TControl& control);
+
+// The window's text as the system holds it (UTF-16).
+std::wstring WindowText(HWND__* window);
+// The control's window text in code page 1251, "?" for what 1251 lacks.
+std::string Shown(const TControl& control);
+
+// Types each UTF-16 unit as the keyboard's WM_CHAR.
+void Type(const TControl& control, const std::wstring& typed);
+// Puts text on the clipboard and pastes it into the control (a failed
+// clipboard fails the test).
+void Paste(const TControl& control, const std::wstring& text);
+// A click of a button or check box (BM_CLICK).
+void Click(const TControl& control);
+
+// The window's client pixels, printed into a memory picture; with
+// background, the window erases its background first.
+class Printed {
+ public:
+  enum class Background { kLeft, kErased };
+  explicit Printed(HWND__* window, Background background = Background::kLeft);
+  ~Printed();
+  Printed(const Printed&) = delete;
+  Printed& operator=(const Printed&) = delete;
+  // The pixel as a COLORREF.
+  unsigned long At(int x, int y) const;
+
+ private:
+  HDC__* dc_;
+  HBITMAP__* bitmap_;
+  void* old_;
+};
+
+}  // namespace win32_testing
+}  // namespace platform
