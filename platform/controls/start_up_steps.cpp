@@ -9,7 +9,10 @@ namespace platform {
 
 int RunStartUpSteps(const std::string& title, NativeStartUp& native,
                     const std::function<std::unique_ptr<TForm>()>& create_main_form) {
-  if (!CheckProgramFolderAtStart(title)) return 1;
+  if (!CheckProgramFolderAtStart(title, [&](const std::string& text) {
+        native.TellWhyNotStarting(title, text);
+      }))
+    return 1;
   if (!native.Open()) return 1;
   TApplication& app = Application();
   app.SetTitle(title);

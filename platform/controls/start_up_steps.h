@@ -24,6 +24,10 @@ class NativeStartUp {
   // Valid after Open returned true.
   virtual Prompts& prompts() = 0;
   virtual Face& face() = 0;
+  // Why the program does not start (1251), for a window system whose
+  // programs have no error output to be seen; the text has gone to the
+  // error output already.
+  virtual void TellWhyNotStarting(const std::string& /*title*/, const std::string& /*text*/) {}
 };
 
 // Checks the program folder, opens native, sets the title and the prompts,

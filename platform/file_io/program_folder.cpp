@@ -45,15 +45,16 @@ std::string ProgramFolder() {
   return folder;
 }
 
-bool CheckProgramFolderAtStart(const std::string& title) {
+bool CheckProgramFolderAtStart(const std::string& title,
+                               const std::function<void(const std::string& text)>& tell) {
   std::string folder;
   const int err = ReadProgramFolder(folder);
   if (err == 0) return true;
-  std::fprintf(stderr,
-               "%s: %s.\n"
-               "Its settings and files live next to the program; without that folder it "
-               "does not start.\n",
-               Cp1251ToUtf8(title).c_str(), Cp1251ToUtf8(CannotFindText(err)).c_str());
+  const std::string text = CannotFindText(err) +
+                           ".\nIts settings and files live next to the program; without that folder "
+                           "it does not start.";
+  std::fprintf(stderr, "%s: %s\n", Cp1251ToUtf8(title).c_str(), Cp1251ToUtf8(text).c_str());
+  if (tell) tell(text);
   return false;
 }
 

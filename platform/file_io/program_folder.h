@@ -6,6 +6,7 @@
 // it never falls back on the current folder, which would make a tool read
 // and write another folder's files. The start-up checks this first and
 // ends the tool.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,9 +27,12 @@ std::string ProgramFolder();
 
 // The start-up check, for every tool's start-up: true when the program
 // folder is found. Otherwise writes to stderr that the tool named by title
-// (1251) cannot find its own folder and will not start, and returns false;
-// the start-up then ends with a non-zero exit code.
-bool CheckProgramFolderAtStart(const std::string& title);
+// (1251) cannot find its own folder and will not start, hands the same
+// text (1251) to tell when one is given (a windowed program has no error
+// output to be seen), and returns false; the start-up then ends with a
+// non-zero exit code.
+bool CheckProgramFolderAtStart(const std::string& title,
+                               const std::function<void(const std::string& text)>& tell = {});
 
 // For tests: makes ProgramFolder() answer with the given folder (which must
 // end in a separator); an empty text goes back to the real one.

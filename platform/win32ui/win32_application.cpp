@@ -2,14 +2,17 @@
 // every face shares (platform/controls/start_up_steps.h) with the Win32
 // face and the real prompts as native parts. An error that escapes
 // start-up is shown in the error display; the program then ends with exit
-// code 0, as after a normal close. Without a program folder it ends at once
-// with exit code 1. The version is the executable's version resource.
+// code 0, as after a normal close. Without a program folder it says so in
+// an error box and ends at once with exit code 1. The version is the executable's version resource.
 #include <optional>
 
 #include "platform/controls/start_up.h"
 #include "platform/controls/start_up_steps.h"
 #include "platform/win32ui/win32_face.h"
 #include "platform/win32ui/win32_prompts.h"
+#include "platform/win32ui/win32_text.h"
+
+#include <windows.h>
 
 namespace platform {
 
@@ -23,6 +26,11 @@ class Win32StartUp : public NativeStartUp {
   }
   Prompts& prompts() override { return prompts_; }
   Face& face() override { return *face_; }
+  // A windowed program's error output is seen by nobody: say it in a box.
+  void TellWhyNotStarting(const std::string& title, const std::string& text) override {
+    ::MessageBoxW(nullptr, Cp1251ToWide(text).c_str(), Cp1251ToWide(title).c_str(),
+                  MB_OK | MB_ICONSTOP | MB_SETFOREGROUND);
+  }
 
  private:
   Win32Prompts prompts_;

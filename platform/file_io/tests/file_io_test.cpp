@@ -141,7 +141,10 @@ TEST(ProgramFolder, AnUnreadableProgramPathIsAFailureNotTheCurrentFolder) {
     EXPECT_EQ(e.Message(), "Cannot find the program folder: No such file or directory");
   }
   ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(CheckProgramFolderAtStart("Taskgen"));
+  std::string told;  // for a program whose error output nobody sees
+  EXPECT_FALSE(CheckProgramFolderAtStart("Taskgen", [&](const std::string& text) { told = text; }));
+  EXPECT_EQ(told, std::string("Cannot find the program folder: No such file or directory") + ".\nIts settings and files live next to the program; without that "
+                       "folder it does not start.");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "Taskgen: Cannot find the program folder: No such file or directory.\n"
             "Its settings and files live next to the program; without that folder it does not "

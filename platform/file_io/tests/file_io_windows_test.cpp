@@ -56,7 +56,10 @@ TEST(ProgramFolder, AnUnreadableProgramPathIsAFailureNotTheCurrentFolder) {
     EXPECT_EQ(e.Message(), cause);
   }
   ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(CheckProgramFolderAtStart("Taskgen"));
+  std::string told;  // for a program whose error output nobody sees
+  EXPECT_FALSE(CheckProgramFolderAtStart("Taskgen", [&](const std::string& text) { told = text; }));
+  EXPECT_EQ(told, cause + ".\nIts settings and files live next to the program; without that "
+                       "folder it does not start.");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "Taskgen: " + cause + ".\n"
             "Its settings and files live next to the program; without that folder it does not "
