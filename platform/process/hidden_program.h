@@ -7,8 +7,10 @@
 // they are. It inherits the environment and the current folder, and no
 // open file of this program; its input, output and error output are the
 // null device, so nothing of it is seen. It is ended, with every program
-// it started in turn, when it is killed, when its HiddenProgram goes, and
-// when this program dies.
+// it started in turn, when it is killed and when its HiddenProgram goes;
+// what it started and left running is ended when the program itself ends
+// (on Windows when its HiddenProgram goes). When this program dies the
+// program is ended too (on Windows with what it started).
 //
 // The waits sleep on the programs themselves between rounds of pending
 // messages, so they take no processor time of their own and notice an end

@@ -64,6 +64,8 @@ struct ChildStart {
   const char* path;
   char* const* argv;
   sigset_t mask;  // the signal mask to start the program with
+  pid_t parent;   // this process
+  int open_max;   // the highest descriptor number to close, plus one
   int error;
 };
 
@@ -71,6 +73,7 @@ int ChildMain(void* data) {
   auto* start = static_cast<ChildStart*>(data);
   // Ends with this process, so that no outside program is left behind.
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != start->parent) ::_exit(127);  // this process died before the request
   // A group of its own, so that a kill reaches what it starts too.
   ::setpgid(0, 0);
   // Handlers of this process must not run in the child.
@@ -89,7 +92,10 @@ int ChildMain(void* data) {
     ::dup2(null, 2);
     if (null > 2) ::close(null);
   }
-  ::syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC);
+  // None of this process's open files reaches the program.
+  if (::syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
+    for (int fd = 3; fd < start->open_max; ++fd) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  }
   ::sigprocmask(SIG_SETMASK, &start->mask, nullptr);
   ::execve(start->path, start->argv, environ);
   start->error = errno ? errno : ENOEXEC;
@@ -115,7 +121,9 @@ pid_t StartChild(const std::string& path, const std::vector<std::string>& args) 
                        -1, 0);
   if (stack == MAP_FAILED) return -1;
 
-  ChildStart start{path.c_str(), argv.data(), {}, 0};
+  const long open_max = ::sysconf(_SC_OPEN_MAX);
+  ChildStart start{path.c_str(), argv.data(), {}, ::getpid(),
+                   open_max > 0 && open_max < 65536 ? static_cast<int>(open_max) : 65536, 0};
   sigset_t all;
   ::sigfillset(&all);
   ::pthread_sigmask(SIG_SETMASK, &all, &start.mask);
@@ -138,22 +146,28 @@ void Ended(HiddenProgram::State& s, int status) {
   s.pidfd = -1;
 }
 
-// Whether the program has ended, without waiting.
+// Whether the program has ended, without waiting. An ended program is seen
+// before it is reaped, while its id still holds its process group: what it
+// started and left running is ended then, so nothing of it lingers (on a
+// file of the run, say) and no other process can have taken that id.
 bool Check(HiddenProgram::State& s) {
   if (!s.running) return false;
-  int status = 0;
-  pid_t r;
-  while ((r = ::waitpid(s.pid, &status, WNOHANG)) < 0 && errno == EINTR) {
-  }
-  if (r == s.pid) {
-    Ended(s, status);
-    return true;
+  siginfo_t info{};
+  int r;
+  while ((r = ::waitid(P_PID, static_cast<id_t>(s.pid), &info, WEXITED | WNOHANG | WNOWAIT)) < 0 &&
+         errno == EINTR) {
   }
   if (r < 0) {  // no such child any more: the question fails, the wait ends
     Ended(s, 1 << 8);
     return true;
   }
-  return false;
+  if (info.si_pid != s.pid) return false;  // still running
+  ::kill(-s.pid, SIGKILL);
+  int status = 0;
+  while (::waitpid(s.pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  Ended(s, status);
+  return true;
 }
 
 }  // namespace
@@ -209,7 +223,8 @@ void HiddenProgram::SleepUntilOneEnds(std::span<HiddenProgram* const> running) {
     // Sleeps until a program ends or the slice is over.
     ::poll(fds.data(), fds.size(), kMessageSliceMs);
   } else {
-    struct timespec slice {0, 2 * 1000 * 1000};
+    // No process descriptor to sleep on: look again a hundred times a second.
+    struct timespec slice {0, 10 * 1000 * 1000};
     ::nanosleep(&slice, nullptr);
   }
 }

@@ -174,5 +174,20 @@ TEST_F(HiddenProgram, AKillOrTheHandleGoingEndsTheProgramAndWhatItStarted) {
   EXPECT_EQ(testing::LiveProcesses(record / "pids"), std::vector<int>{});
 }
 
+// A program that ends and leaves a child of its own running: the child
+// goes when the end is seen, and holds no file of the run any longer.
+TEST_F(HiddenProgram, WhatAProgramLeavesRunningEndsWithIt) {
+  FILE* f = std::fopen((search / "leaves.exe").c_str(), "w");
+  std::fprintf(f, "#!/bin/sh\nsleep 30 &\necho $! > '%s'\nexit 0\n", (record / "pids").c_str());
+  std::fclose(f);
+  ::chmod((search / "leaves.exe").c_str(), 0755);
+  platform::HiddenProgram program;
+  ASSERT_TRUE(program.Start("leaves.exe"));
+  platform::HiddenProgram* const one[] = {&program};
+  while (program.Running()) WaitForAnyEnd(one);
+  EXPECT_EQ(program.ExitCode(), 0);
+  EXPECT_EQ(testing::LiveProcesses(record / "pids"), std::vector<int>{});
+}
+
 }  // namespace
 }  // namespace platform
