@@ -1,6 +1,7 @@
 #pragma once
 // Shared test data: 1251 literals and the worked example quest.
 #include <string>
+#include <vector>
 
 #include "platform/text/cp1251.h"
 #include "taskgen/logic/quest_record.h"
@@ -61,5 +62,16 @@ inline constexpr TypingCase kTypingCases[] = {
     {"target", "x&<\"y' z", "x&<\"y' z"},
     {"init_condition", "{+info_a} -5", "{+info_a} -5"},
 };
+
+// The controls the tab key visits from the first field, in the designed
+// order, until it is back on the first field; the same on every face.
+inline const std::vector<std::string>& DesignedTabTour() {
+  static const std::vector<std::string> tour = {
+      "ComboBox1",    "ComboBox2",   "target",         "text",     "description",
+      "time",         "prior",       "init_condition", "condlist", "reward_money",
+      "reward_reputation", "reward_rank", "reward_item", "Button2", "Button3",
+      "Button4",      "Button6",     "text_name",      "Edit1"};
+  return tour;
+}
 
 }  // namespace taskgen::testing

@@ -225,16 +225,11 @@ TEST_F(QuestWindowTest, TabMovesThroughTheFieldsInTabOrder) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   EXPECT_TRUE(form->Edit1.Focused());  // the focus starts on the first field
   std::vector<std::string> visited;
-  for (int i = 0; i < 19; ++i) {
+  for (size_t i = 0; i < testing::DesignedTabTour().size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     visited.push_back(QApplication::focusWidget()->objectName().toStdString());
   }
-  const std::vector<std::string> expected = {
-      "ComboBox1",    "ComboBox2",   "target",         "text",     "description",
-      "time",         "prior",       "init_condition", "condlist", "reward_money",
-      "reward_reputation", "reward_rank", "reward_item", "Button2", "Button3",
-      "Button4",      "Button6",     "text_name",      "Edit1"};
-  EXPECT_EQ(visited, expected);
+  EXPECT_EQ(visited, testing::DesignedTabTour());
   EXPECT_EQ(form->text.Text(), "");  // Tab moved on instead of typing
 }
 

@@ -151,18 +151,13 @@ TEST_F(QuestWindowOnWin32Test, ClicksAndChoicesReachTheHandlers) {
 TEST_F(QuestWindowOnWin32Test, TabMovesThroughTheFieldsInTabOrder) {
   ASSERT_TRUE(form->Edit1.Focused());  // the focus starts on the first field
   std::vector<std::string> visited;
-  for (int i = 0; i < 19; ++i) {
+  for (size_t i = 0; i < testing::DesignedTabTour().size(); ++i) {
     MSG tab{::GetFocus(), WM_KEYDOWN, VK_TAB, 0x000F0001, 0, {0, 0}};
     ::IsDialogMessageW(Window(*form), &tab);
     const platform::TWinControl* active = form->ActiveControl();
     visited.push_back(active ? active->Name() : "?");
   }
-  const std::vector<std::string> expected = {
-      "ComboBox1",    "ComboBox2",   "target",         "text",     "description",
-      "time",         "prior",       "init_condition", "condlist", "reward_money",
-      "reward_reputation", "reward_rank", "reward_item", "Button2", "Button3",
-      "Button4",      "Button6",     "text_name",      "Edit1"};
-  EXPECT_EQ(visited, expected);
+  EXPECT_EQ(visited, testing::DesignedTabTour());
   EXPECT_EQ(form->text.Text(), "");  // Tab moved on instead of typing
 }
 
