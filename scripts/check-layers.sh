@@ -8,9 +8,10 @@
 #     logic folder, the forms, the gauge, the start-ups and the rest of the
 #     platform are plain C++;
 #   - windows.h is included only by the Windows implementation files (and
-#     their tests): the *_windows.cpp files and the .cpp files of the Win32
-#     face (platform/win32ui, built only on Windows; its headers stay free
-#     of it).
+#     their tests), the *_windows.cpp files, and in the Win32 face
+#     (platform/win32ui, built only on Windows) only by win32_api.h, which
+#     undoes its colliding macros; the face's headers, which bring it in,
+#     are included only by the face and the Windows files.
 set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root" || exit 2
@@ -45,11 +46,18 @@ broken "Qt only in the Qt face and the tests that drive its widgets" \
   "$(includes 'Q[A-Za-z]+(>|\.h)|Qt[A-Za-z]+/' "${plain_files[@]}")"
 
 # windows.h defines macros (DeleteFile, CreateDirectory, RGB, TextOut, ...)
-# that collide with our names: only the Windows implementation files see it.
-windows_allowed='(_windows|_windows_test)\.cpp$|^platform/win32ui/.*\.cpp$'
-mapfile -t not_windows_files < <(sources platform taskgen tunepack | grep -vE "$windows_allowed")
-broken "windows.h only in the *_windows.cpp files and the Win32 face's .cpp files" \
+# that collide with our names: only the Windows implementation files see it,
+# and the Win32 face sees it through win32_api.h, which undoes them.
+windows_files='(_windows|_windows_test)\.cpp$'
+face_files='^platform/win32ui/'
+mapfile -t not_windows_files < <(sources platform taskgen tunepack | grep -vE "$windows_files|$face_files")
+mapfile -t face_sources < <(sources platform/win32ui | grep -v '^platform/win32ui/win32_api\.h$')
+broken "windows.h only in the *_windows.cpp files and the Win32 face" \
   "$(includes '(windows|winbase|winuser|wingdi|shlobj|commdlg)\.h' "${not_windows_files[@]}")"
+broken "the Win32 face includes windows.h only through platform/win32ui/win32_api.h" \
+  "$(includes '(windows|winbase|winuser|wingdi)\.h' "${face_sources[@]}")"
+broken "the Win32 face's headers (which bring windows.h) only in the face and the Windows files" \
+  "$(includes 'platform/win32ui/' "${not_windows_files[@]}")"
 
 [ $failed = 0 ] && echo "Layers hold: ${#plain_files[@]} plain C++ files, no rule broken."
 exit $failed

@@ -4,12 +4,9 @@
 #include <string>
 
 #include "platform/win32ui/gdi_fonts.h"
+#include "platform/win32ui/win32_api.h"
 #include "platform/win32ui/win32_native.h"
 #include "platform/win32ui/win32_text.h"
-
-// windows.h after our headers: its macros (RGB, DEFAULT_CHARSET, ...) would
-// otherwise replace names in them.
-#include <windows.h>
 
 namespace platform {
 namespace {
@@ -18,7 +15,7 @@ namespace {
 class FontDc {
  public:
   explicit FontDc(const TFont& font) : dc_(::CreateCompatibleDC(nullptr)) {
-    old_font_ = ::SelectObject(dc_, static_cast<HFONT>(GdiFont(font, FontQuality::NoAntialias)));
+    old_font_ = ::SelectObject(dc_, GdiFont(font, FontQuality::NoAntialias));
   }
   ~FontDc() {
     ::SelectObject(dc_, old_font_);
@@ -72,7 +69,7 @@ TGlyphMask TGdiFontEngine::Render(const TFont& font, std::string_view text) cons
   if (wide.empty() || height <= 0) return mask;
 
   BITMAPINFO info;
-  FillTopDownInfo(&info, image_width, height);
+  FillTopDownInfo(info, image_width, height);
   void* bits = nullptr;
   const HBITMAP image = ::CreateDIBSection(dc.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (!image || !bits) return mask;

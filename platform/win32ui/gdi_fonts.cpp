@@ -4,11 +4,8 @@
 #include <string>
 #include <tuple>
 
+#include "platform/win32ui/win32_api.h"
 #include "platform/win32ui/win32_text.h"
-
-// windows.h after our headers: its macros (RGB, DEFAULT_CHARSET, ...) would
-// otherwise replace names in them.
-#include <windows.h>
 
 namespace platform {
 namespace {
@@ -42,7 +39,7 @@ class FontCache {
 
 }  // namespace
 
-void* GdiFont(const TFont& font, FontQuality quality) {
+HFONT GdiFont(const TFont& font, FontQuality quality) {
   static FontCache cache;
   return cache.Get(font, quality);
 }

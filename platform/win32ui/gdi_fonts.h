@@ -2,14 +2,14 @@
 // GDI fonts for our fonts, made with CreateFontW once per set of attributes
 // and kept until the program ends. Window fonts use the system's default
 // quality; the font engine's fonts have antialiasing off, so that every
-// glyph pixel is fully on or off. Windows only; an HFONT is handed out as
-// a void* so this header needs no windows.h.
+// glyph pixel is fully on or off. Windows only.
 #include "platform/canvas/font.h"
+#include "platform/win32ui/win32_api.h"
 
 namespace platform {
 
 enum class FontQuality { Window, NoAntialias };
 
-void* GdiFont(const TFont& font, FontQuality quality);
+HFONT GdiFont(const TFont& font, FontQuality quality);
 
 }  // namespace platform

@@ -8,11 +8,10 @@
 
 #include "platform/controls/start_up.h"
 #include "platform/controls/start_up_steps.h"
+#include "platform/win32ui/win32_api.h"
 #include "platform/win32ui/win32_face.h"
 #include "platform/win32ui/win32_prompts.h"
 #include "platform/win32ui/win32_text.h"
-
-#include <windows.h>
 
 namespace platform {
 

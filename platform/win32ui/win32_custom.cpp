@@ -6,11 +6,8 @@
 #include <vector>
 
 #include "platform/controls/custom_control.h"
+#include "platform/win32ui/win32_api.h"
 #include "platform/win32ui/win32_native.h"
-
-// windows.h after our headers: its macros (RGB, DEFAULT_CHARSET, ...) would
-// otherwise replace names in them.
-#include <windows.h>
 
 namespace platform {
 namespace {
@@ -20,7 +17,7 @@ constexpr const wchar_t* kCustomClass = L"platform.TCustomControl";
 LRESULT CALLBACK CustomProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 HWND CreateCustomWindow(const TControl& control) {
-  RegisterWindowClass(kCustomClass, reinterpret_cast<void*>(CustomProc));  // opaque: nothing is erased first
+  RegisterWindowClass(kCustomClass, CustomProc);  // opaque: nothing is erased first
   return CreateChild(kCustomClass, 0, 0, control);
 }
 
@@ -85,13 +82,13 @@ class CustomNative : public Win32Native {
         rows_[i] = ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
       }
       BITMAPINFO info;
-      FillTopDownInfo(&info, width, height);
+      FillTopDownInfo(info, width, height);
       ::SetDIBitsToDevice(dc, 0, 0, width, height, 0, 0, 0, height, rows_.data(), &info, DIB_RGB_COLORS);
     }
     // Never painted yet (the first paint failed): the rest in the background colour.
     RECT client;
     ::GetClientRect(Window(), &client);
-    HBRUSH back = static_cast<HBRUSH>(BackgroundBrush(control_.BackgroundColor()));
+    HBRUSH back = BackgroundBrush(control_.BackgroundColor());
     const RECT right{width, 0, client.right, client.bottom};
     const RECT below{0, height, width, client.bottom};
     if (right.left < right.right) ::FillRect(dc, &right, back);

@@ -6,11 +6,8 @@
 
 #include "platform/controls/standard_controls.h"
 #include "platform/controls/typing_rules.h"
+#include "platform/win32ui/win32_api.h"
 #include "platform/win32ui/win32_native.h"
-
-// windows.h after our headers: its macros (RGB, DEFAULT_CHARSET, ...) would
-// otherwise replace names in them.
-#include <windows.h>
 
 namespace platform {
 namespace {

@@ -12,13 +12,9 @@
 #include "platform/text/utf16_windows.h"
 #include "platform/win32ui/gdi_font_engine.h"
 #include "platform/win32ui/gdi_fonts.h"
+#include "platform/win32ui/win32_api.h"
 #include "platform/win32ui/win32_native.h"
 #include "platform/win32ui/win32_text.h"
-
-// windows.h after our headers: its macros (RGB, DEFAULT_CHARSET, ...) would
-// otherwise replace names in them.
-#include <windows.h>
-#include <commctrl.h>
 
 namespace platform {
 namespace {
@@ -65,7 +61,7 @@ class LabelNative : public Win32Native {
   SIZE TextSize() const {
     const std::wstring text = Cp1251ToWide(label_.Caption());
     HDC dc = ::GetDC(Window());
-    const HGDIOBJ old = ::SelectObject(dc, static_cast<HFONT>(GdiFont(label_.Font(), FontQuality::Window)));
+    const HGDIOBJ old = ::SelectObject(dc, GdiFont(label_.Font(), FontQuality::Window));
     SIZE size{0, 0};
     ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     ::SelectObject(dc, old);
@@ -117,7 +113,7 @@ class BevelNative : public Win32Native {
         ::GetClientRect(Window(), &box);
         Win32Native* root = NativeOf(::GetAncestor(Window(), GA_ROOT));
         auto* form = root ? dynamic_cast<TForm*>(&root->Control()) : nullptr;
-        ::FillRect(dc, &box, static_cast<HBRUSH>(BackgroundBrush(form ? form->Color() : clBtnFace)));
+        ::FillRect(dc, &box, BackgroundBrush(form ? form->Color() : clBtnFace));
         ::DrawEdge(dc, &box, bevel_.Style() == bsRaised ? BDR_RAISEDINNER : BDR_SUNKENOUTER, BF_RECT);
         if (message == WM_PAINT) ::EndPaint(Window(), &paint);
         result = 0;
@@ -228,15 +224,15 @@ struct FaceMessages {
     return ::DefWindowProcW(window, message, wparam, lparam);
   }
   static HWND Make(Win32Face* face) {
-    RegisterWindowClass(L"platform.FaceMessages", reinterpret_cast<void*>(Proc));
+    RegisterWindowClass(L"platform.FaceMessages", Proc);
     HWND window = ::CreateWindowExW(0, L"platform.FaceMessages", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                    static_cast<HINSTANCE>(ModuleInstance()), nullptr);
+                                    ModuleInstance(), nullptr);
     ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(face));
     return window;
   }
 };
 
-void* Win32Window(const TControl& control) {
+HWND Win32Window(const TControl& control) {
   auto* native = dynamic_cast<Win32Native*>(control.Native());
   return native ? native->Window() : nullptr;
 }
@@ -255,7 +251,7 @@ Win32Face::~Win32Face() {
   SetDefaultFontEngine(nullptr);
   Application().SetProcessMessages(nullptr);
   SetMainForm(nullptr);
-  ::DestroyWindow(static_cast<HWND>(message_window_));
+  ::DestroyWindow(message_window_);
 }
 
 namespace {
@@ -307,7 +303,7 @@ void Win32Face::SetTabChain(TForm& form, const std::vector<TWinControl*>& chain)
     placed.emplace_back(container, window);
   };
   for (TWinControl* control : chain) {
-    HWND window = static_cast<HWND>(Win32Window(*control));
+    HWND window = Win32Window(*control);
     if (!window) continue;
     ::SetWindowLongPtrW(window, GWL_STYLE, ::GetWindowLongPtrW(window, GWL_STYLE) | WS_TABSTOP);
     // Its containers below the form take their place first.
@@ -349,7 +345,7 @@ void Win32Face::ReportLater(const std::string& message) {
   if (report_pending_) return;
   report_pending_ = true;
   pending_report_ = message;
-  ::PostMessageW(static_cast<HWND>(message_window_), FaceMessages::kReport, 0, 0);
+  ::PostMessageW(message_window_, FaceMessages::kReport, 0, 0);
 }
 
 }  // namespace platform

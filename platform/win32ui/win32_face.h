@@ -4,12 +4,12 @@
 // its notifications go to the control. The classic controls keep the
 // typing limit and the line rules themselves; each typed character goes
 // through the control's key filter (WM_CHAR). While it lives it is the
-// program's face and GDI draws the canvases' text. Windows only; this
-// header needs no windows.h.
+// program's face and GDI draws the canvases' text. Windows only.
 #include <string>
 #include <vector>
 
 #include "platform/controls/face.h"
+#include "platform/win32ui/win32_api.h"
 
 namespace platform {
 
@@ -25,14 +25,14 @@ class Win32Face : public Face {
   void ReportLater(const std::string& message) override;
 
  private:
-  void* message_window_ = nullptr;  // HWND of the face's own messages
+  HWND message_window_ = nullptr;  // the face's own messages
   std::string pending_report_;
   bool report_pending_ = false;
   friend struct FaceMessages;
 };
 
-// The window (an HWND) that shows a control, nullptr while it has none
+// The window that shows a control, nullptr while it has none
 // (tests drive the controls through it).
-void* Win32Window(const TControl& control);
+HWND Win32Window(const TControl& control);
 
 }  // namespace platform

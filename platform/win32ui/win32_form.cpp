@@ -6,12 +6,9 @@
 // the main form ends the message loop.
 
 #include "platform/controls/form.h"
+#include "platform/win32ui/win32_api.h"
 #include "platform/win32ui/win32_native.h"
 #include "platform/win32ui/win32_text.h"
-
-// windows.h after our headers: its macros (RGB, DEFAULT_CHARSET, ...) would
-// otherwise replace names in them.
-#include <windows.h>
 
 namespace platform {
 namespace {
@@ -27,7 +24,7 @@ constexpr DWORD kFormExStyle = WS_EX_CONTROLPARENT;
 
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
-void RegisterFormClass() { RegisterWindowClass(kFormClass, reinterpret_cast<void*>(FormProc)); }
+void RegisterFormClass() { RegisterWindowClass(kFormClass, FormProc); }
 
 class FormNative : public Win32Native {
  public:
@@ -81,7 +78,7 @@ class FormNative : public Win32Native {
       case WM_ERASEBKGND: {
         RECT client;
         ::GetClientRect(Window(), &client);
-        ::FillRect(reinterpret_cast<HDC>(wparam), &client, static_cast<HBRUSH>(BackgroundBrush(form_.Color())));
+        ::FillRect(reinterpret_cast<HDC>(wparam), &client, BackgroundBrush(form_.Color()));
         return 1;
       }
       case WM_PAINT: {
@@ -95,7 +92,7 @@ class FormNative : public Win32Native {
         HDC dc = reinterpret_cast<HDC>(wparam);
         RECT client;
         ::GetClientRect(Window(), &client);
-        ::FillRect(dc, &client, static_cast<HBRUSH>(BackgroundBrush(form_.Color())));
+        ::FillRect(dc, &client, BackgroundBrush(form_.Color()));
         PaintChildFrames(Window(), dc);
         return 0;
       }
@@ -146,7 +143,7 @@ std::unique_ptr<NativeControl> MakeFormNative(TForm& form) {
   RegisterFormClass();
   HWND window = ::CreateWindowExW(kFormExStyle, kFormClass, L"", FormStyle(form), form.Left(), form.Top(),
                                   form.Width(), form.Height(), nullptr, nullptr,
-                                  static_cast<HINSTANCE>(ModuleInstance()), nullptr);
+                                  ModuleInstance(), nullptr);
   return std::make_unique<FormNative>(form, window);
 }
 

@@ -8,12 +8,8 @@
 #include "platform/controls/custom_control.h"
 #include "platform/controls/form.h"
 #include "platform/win32ui/gdi_fonts.h"
+#include "platform/win32ui/win32_api.h"
 #include "platform/win32ui/win32_text.h"
-
-// windows.h after our headers: its macros (RGB, DEFAULT_CHARSET, ...) would
-// otherwise replace names in them.
-#include <windows.h>
-#include <commctrl.h>
 
 namespace platform {
 namespace {
@@ -32,7 +28,7 @@ LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM l
 HWND HintWindow() {
   static HWND hints = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
-                                        nullptr, static_cast<HINSTANCE>(ModuleInstance()), nullptr);
+                                        nullptr, ModuleInstance(), nullptr);
   return hints;
 }
 
@@ -48,23 +44,22 @@ TTTOOLINFOW HintTool(HWND window, wchar_t* text) {
 
 }  // namespace
 
-void* ModuleInstance() { return ::GetModuleHandleW(nullptr); }
+HINSTANCE ModuleInstance() { return ::GetModuleHandleW(nullptr); }
 
-void RegisterWindowClass(const wchar_t* name, void* proc) {
+void RegisterWindowClass(const wchar_t* name, WNDPROC proc) {
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof(wc);
-  if (::GetClassInfoExW(static_cast<HINSTANCE>(ModuleInstance()), name, &wc)) return;
+  if (::GetClassInfoExW(ModuleInstance(), name, &wc)) return;
   wc.cbSize = sizeof(wc);
-  wc.lpfnWndProc = reinterpret_cast<WNDPROC>(proc);
-  wc.hInstance = static_cast<HINSTANCE>(ModuleInstance());
+  wc.lpfnWndProc = proc;
+  wc.hInstance = ModuleInstance();
   wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
   wc.hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
   wc.lpszClassName = name;
   ::RegisterClassExW(&wc);
 }
 
-void FillTopDownInfo(void* bitmap_info, int width, int height) {
-  BITMAPINFO& info = *static_cast<BITMAPINFO*>(bitmap_info);
+void FillTopDownInfo(BITMAPINFO& info, int width, int height) {
   info = BITMAPINFO{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = width;
@@ -74,7 +69,7 @@ void FillTopDownInfo(void* bitmap_info, int width, int height) {
   info.bmiHeader.biCompression = BI_RGB;
 }
 
-Win32Native::Win32Native(TControl& control, Hwnd window) : control_(control), window_(window) {
+Win32Native::Win32Native(TControl& control, HWND window) : control_(control), window_(window) {
   ::SetPropW(window_, kNativeProperty, this);
 }
 
@@ -128,26 +123,26 @@ std::string Win32Native::Text() const {
   return WideToCp1251(text);
 }
 
-Win32Native* NativeOf(Hwnd window) {
+Win32Native* NativeOf(HWND window) {
   return window ? static_cast<Win32Native*>(::GetPropW(window, kNativeProperty)) : nullptr;
 }
 
-Hwnd ParentWindow(const TControl& control) {
+HWND ParentWindow(const TControl& control) {
   auto* native = control.Parent() ? dynamic_cast<Win32Native*>(control.Parent()->Native()) : nullptr;
   return native ? native->Window() : nullptr;
 }
 
-Hwnd CreateChild(const wchar_t* window_class, unsigned long style, unsigned long ex_style,
+HWND CreateChild(const wchar_t* window_class, unsigned long style, unsigned long ex_style,
                  const TControl& control) {
   // Child ids from 100 up, clear of IDOK and IDCANCEL.
   static int next_id = 100;
   return ::CreateWindowExW(ex_style, window_class, L"", WS_CHILD | WS_CLIPSIBLINGS | style, control.Left(),
                            control.Top(), control.Width(), control.Height(), ParentWindow(control),
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(next_id++)),
-                           static_cast<HINSTANCE>(ModuleInstance()), nullptr);
+                           ModuleInstance(), nullptr);
 }
 
-void* BackgroundBrush(TColor color) {
+HBRUSH BackgroundBrush(TColor color) {
   static std::map<TColor, HBRUSH> brushes;
   if ((color & 0xFF000000u) == 0xFF000000u) return ::GetSysColorBrush(static_cast<int>(color & 0xFFu));
   HBRUSH& brush = brushes[color];
@@ -155,7 +150,7 @@ void* BackgroundBrush(TColor color) {
   return brush;
 }
 
-bool ContainerMessage(Hwnd container, unsigned message, std::uintptr_t wparam, std::intptr_t lparam,
+bool ContainerMessage(HWND container, unsigned message, std::uintptr_t wparam, std::intptr_t lparam,
                       std::intptr_t& result) {
   switch (message) {
     case WM_COMMAND:
@@ -179,7 +174,7 @@ bool ContainerMessage(Hwnd container, unsigned message, std::uintptr_t wparam, s
   }
 }
 
-void PaintChildFrames(Hwnd container, void* dc) {
+void PaintChildFrames(HWND container, HDC dc) {
   for (HWND child = ::GetWindow(container, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
     Win32Native* native = NativeOf(child);
     if (!native || !IsFramedCustom(*native) || !::IsWindowVisible(child)) continue;
@@ -189,12 +184,12 @@ void PaintChildFrames(Hwnd container, void* dc) {
     for (const TFrameLine& line : SunkenFrameLines(place.right - place.left, place.bottom - place.top).lines) {
       const RECT r{place.left + line.left, place.top + line.top, place.left + line.left + line.width,
                    place.top + line.top + line.height};
-      ::FillRect(static_cast<HDC>(dc), &r, static_cast<HBRUSH>(BackgroundBrush(line.color)));
+      ::FillRect(dc, &r, BackgroundBrush(line.color));
     }
   }
 }
 
-void InvalidateFrame(Hwnd child) {
+void InvalidateFrame(HWND child) {
   HWND container = ::GetParent(child);
   if (!container) return;
   RECT place;

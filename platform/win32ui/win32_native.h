@@ -2,26 +2,23 @@
 // Inside the Win32 face: a native control is a window. Every kind keeps its
 // window here, knows its control, and takes the notifications its parent
 // receives (WM_COMMAND) and the messages sent to the window itself
-// (subclassed). No windows.h here: an HWND is a HWND__*.
+// (subclassed).
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/controls/control.h"
-
-struct HWND__;
+#include "platform/win32ui/win32_api.h"
 
 namespace platform {
 
-using Hwnd = HWND__*;
-
 class Win32Native : public NativeControl {
  public:
-  Win32Native(TControl& control, Hwnd window);
+  Win32Native(TControl& control, HWND window);
   ~Win32Native() override;
 
-  Hwnd Window() const { return window_; }
+  HWND Window() const { return window_; }
   TControl& Control() const { return control_; }
 
   void SetBounds(int left, int top, int width, int height) override;
@@ -50,29 +47,29 @@ class Win32Native : public NativeControl {
 
  private:
   TControl& control_;
-  Hwnd window_;
+  HWND window_;
   bool subclassed_ = false;
 };
 
 // The native control of a window we made, nullptr for any other window.
-Win32Native* NativeOf(Hwnd window);
+Win32Native* NativeOf(HWND window);
 // The window of a control's parent; nullptr for a form.
-Hwnd ParentWindow(const TControl& control);
+HWND ParentWindow(const TControl& control);
 // A child window of a system class for control, at its place, hidden.
-Hwnd CreateChild(const wchar_t* window_class, unsigned long style, unsigned long ex_style, const TControl& control);
+HWND CreateChild(const wchar_t* window_class, unsigned long style, unsigned long ex_style, const TControl& control);
 
 // What a container (a form or a group box) does for its children: passes
 // WM_COMMAND on to the child's native control and gives the statics and
 // buttons the container's background. True when handled.
-bool ContainerMessage(Hwnd container, unsigned message, std::uintptr_t wparam, std::intptr_t lparam,
+bool ContainerMessage(HWND container, unsigned message, std::uintptr_t wparam, std::intptr_t lparam,
                       std::intptr_t& result);
 // Draws the sunken frames of the container's framed self-painted children.
-void PaintChildFrames(Hwnd container, void* dc);
+void PaintChildFrames(HWND container, HDC dc);
 // Repaints the part of the container a child's frame covers.
-void InvalidateFrame(Hwnd child);
+void InvalidateFrame(HWND child);
 
-// The background brush (an HBRUSH) of windows in a form of that colour.
-void* BackgroundBrush(TColor color);
+// The background brush of windows in a form of that colour.
+HBRUSH BackgroundBrush(TColor color);
 
 std::unique_ptr<NativeControl> MakeFormNative(TForm& form);
 // The order the tab key visits the form's controls; the focus starts on the
@@ -87,11 +84,11 @@ std::unique_ptr<NativeControl> MakeCustomNative(TControl& control);
 bool IsFramedCustom(const Win32Native& native);
 
 // The face's module instance.
-void* ModuleInstance();
+HINSTANCE ModuleInstance();
 // Registers one of our window classes (no background brush: its windows
-// paint all of themselves) the first time; proc is its WNDPROC.
-void RegisterWindowClass(const wchar_t* name, void* proc);
+// paint all of themselves) the first time.
+void RegisterWindowClass(const wchar_t* name, WNDPROC proc);
 // Fills a BITMAPINFO for a 32-bit picture stored from the top row down.
-void FillTopDownInfo(void* bitmap_info, int width, int height);
+void FillTopDownInfo(BITMAPINFO& info, int width, int height);
 
 }  // namespace platform

@@ -6,9 +6,7 @@
 #include "platform/win32ui/file_dialog_texts.h"
 #include "platform/win32ui/win32_text.h"
 
-// windows.h after our headers: its macros (RGB, DEFAULT_CHARSET, ...) would
-// otherwise replace names in them.
-#include <windows.h>
+#include "platform/win32ui/win32_api.h"
 #include <commdlg.h>
 #include <objbase.h>
 #include <shlobj.h>

@@ -1,9 +1,5 @@
 #include "platform/win32ui/win32_text.h"
 
-// windows.h after our headers: its macros (RGB, DEFAULT_CHARSET, ...) would
-// otherwise replace names in them.
-#include <windows.h>
-
 namespace platform {
 
 std::wstring Cp1251ToWide(std::string_view text) {
@@ -23,7 +19,7 @@ std::string WideToCp1251(std::wstring_view text) {
   return narrow;
 }
 
-unsigned long ColorRef(TColor color) {
+COLORREF ColorRef(TColor color) {
   if ((color & 0xFF000000u) == 0xFF000000u) return ::GetSysColor(static_cast<int>(color & 0xFFu));
   return color & 0xFFFFFFu;
 }

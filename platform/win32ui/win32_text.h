@@ -1,11 +1,12 @@
 #pragma once
 // Texts at the window edge on Windows: 1251 text to the UTF-16 of the W
 // calls and back (characters 1251 cannot hold become "?"), and colours as
-// the system's COLORREF. Windows only; no windows.h here.
+// the system's COLORREF. Windows only.
 #include <string>
 #include <string_view>
 
 #include "platform/canvas/color.h"
+#include "platform/win32ui/win32_api.h"
 
 namespace platform {
 
@@ -13,6 +14,6 @@ std::wstring Cp1251ToWide(std::string_view text);
 std::string WideToCp1251(std::wstring_view text);
 
 // A TColor as a COLORREF: a system colour is the system's own value now.
-unsigned long ColorRef(TColor color);
+COLORREF ColorRef(TColor color);
 
 }  // namespace platform

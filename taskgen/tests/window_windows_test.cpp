@@ -10,12 +10,10 @@
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/win32ui/tests/win32_test_support.h"
+#include "platform/win32ui/win32_api.h"
 #include "platform/win32ui/win32_face.h"
 #include "taskgen/tests/quest_fixtures.h"
 #include "taskgen/window/form1.h"
-
-// windows.h after our headers: its macros would replace names in them.
-#include <windows.h>
 
 namespace taskgen {
 namespace {

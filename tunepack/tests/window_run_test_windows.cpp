@@ -8,14 +8,12 @@
 
 #include "platform/file_io/file_access.h"
 #include "platform/win32ui/tests/win32_test_support.h"
+#include "platform/win32ui/win32_api.h"
 #include "platform/win32ui/win32_face.h"
 #include "tunepack/music/music_texts.h"
 #include "tunepack/tests/form_fixture.h"
 #include "tunepack/tests/music_fixture.h"
 #include "tunepack/window/form1.h"
-
-// windows.h after our headers: its macros would replace names in them.
-#include <windows.h>
 
 namespace tunepack {
 namespace {

@@ -9,10 +9,7 @@
 #include "platform/canvas/font.h"
 #include "platform/win32ui/gdi_font_engine.h"
 #include "platform/win32ui/gdi_fonts.h"
-
-// windows.h after our headers: its macros (RGB, DEFAULT_CHARSET, ...) would
-// otherwise replace names in them.
-#include <windows.h>
+#include "platform/win32ui/win32_api.h"
 
 namespace platform {
 namespace {
@@ -39,7 +36,7 @@ int GreyPixels(const TFont& font, const std::wstring& text) {
   void* bits = nullptr;
   HBITMAP image = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ old_image = ::SelectObject(dc, image);
-  HGDIOBJ old_font = ::SelectObject(dc, static_cast<HFONT>(GdiFont(font, FontQuality::NoAntialias)));
+  HGDIOBJ old_font = ::SelectObject(dc, GdiFont(font, FontQuality::NoAntialias));
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, RGB(255, 255, 255));
   ::TextOutW(dc, 2, 2, text.c_str(), static_cast<int>(text.size()));
@@ -58,7 +55,7 @@ int GreyPixels(const TFont& font, const std::wstring& text) {
 
 TEST(GdiFontEngine, UsesTheRealMsSansSerif) {
   HDC dc = ::CreateCompatibleDC(nullptr);
-  HGDIOBJ old = ::SelectObject(dc, static_cast<HFONT>(GdiFont(Font(), FontQuality::NoAntialias)));
+  HGDIOBJ old = ::SelectObject(dc, GdiFont(Font(), FontQuality::NoAntialias));
   wchar_t face[LF_FACESIZE] = {};
   ::GetTextFaceW(dc, LF_FACESIZE, face);
   TEXTMETRICW metrics{};
@@ -103,7 +100,7 @@ TEST(GdiFontEngine, MasksMatchTheMeasuredText) {
 
 TEST(GdiFontEngine, MeasuresWithTheSameWidthsAsGdi) {
   HDC dc = ::CreateCompatibleDC(nullptr);
-  HGDIOBJ old = ::SelectObject(dc, static_cast<HFONT>(GdiFont(Font(), FontQuality::NoAntialias)));
+  HGDIOBJ old = ::SelectObject(dc, GdiFont(Font(), FontQuality::NoAntialias));
   SIZE size{};
   ::GetTextExtentPoint32W(dc, L"Ж100%", 5, &size);
   ::SelectObject(dc, old);

@@ -16,11 +16,8 @@
 #include "platform/errors/errors.h"
 #include "platform/testing/recording_prompts.h"
 #include "platform/win32ui/tests/win32_test_support.h"
+#include "platform/win32ui/win32_api.h"
 #include "platform/win32ui/win32_face.h"
-
-// windows.h after our headers: its macros (RGB, DEFAULT_CHARSET, ...) would
-// otherwise replace names in them.
-#include <windows.h>
 
 namespace platform {
 namespace {

@@ -12,11 +12,8 @@
 #include "platform/win32ui/tests/win32_test_support.h"
 #include "platform/win32ui/win32_prompts.h"
 
-// windows.h after our headers: its macros (RGB, DEFAULT_CHARSET, ...) would
-// otherwise replace names in them.
-#include <windows.h>
+#include "platform/win32ui/win32_api.h"
 #include <shlobj.h>
-#include <commctrl.h>
 
 namespace platform {
 namespace {

@@ -4,14 +4,12 @@
 
 #include <cstring>
 
+#include "platform/win32ui/win32_api.h"
 #include "platform/win32ui/win32_face.h"
-
-// windows.h after our headers: its macros would replace names in them.
-#include <windows.h>
 
 namespace platform::win32_testing {
 
-HWND Window(const TControl& control) { return static_cast<HWND>(Win32Window(control)); }
+HWND Window(const TControl& control) { return Win32Window(control); }
 
 std::wstring WindowText(HWND window) {
   std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
@@ -59,7 +57,7 @@ Printed::Printed(HWND window, Background background) {
 }
 
 Printed::~Printed() {
-  ::SelectObject(dc_, static_cast<HGDIOBJ>(old_));
+  ::SelectObject(dc_, old_);
   ::DeleteObject(bitmap_);
   ::DeleteDC(dc_);
 }

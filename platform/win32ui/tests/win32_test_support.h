@@ -1,13 +1,10 @@
 #pragma once
 // What the Win32 window tests do to a control's window: find it, read its
 // text, type into it through WM_CHAR, paste into it, click it, and print
-// its pixels into a memory picture. Needs no windows.h: the handles are
-// the system's own handle types, declared here.
+// its pixels into a memory picture.
 #include <string>
 
-struct HWND__;
-struct HDC__;
-struct HBITMAP__;
+#include "platform/win32ui/win32_api.h"
 
 namespace platform {
 
@@ -16,10 +13,10 @@ class TControl;
 namespace win32_testing {
 
 // The window that shows control (nullptr while it has none).
-HWND__* Window(const TControl& control);
+HWND Window(const TControl& control);
 
 // The window's text as the system holds it (UTF-16).
-std::wstring WindowText(HWND__* window);
+std::wstring WindowText(HWND window);
 // The control's window text in code page 1251, "?" for what 1251 lacks.
 std::string Shown(const TControl& control);
 
@@ -36,7 +33,7 @@ void Click(const TControl& control);
 class Printed {
  public:
   enum class Background { kLeft, kErased };
-  explicit Printed(HWND__* window, Background background = Background::kLeft);
+  explicit Printed(HWND window, Background background = Background::kLeft);
   ~Printed();
   Printed(const Printed&) = delete;
   Printed& operator=(const Printed&) = delete;
@@ -44,9 +41,9 @@ class Printed {
   unsigned long At(int x, int y) const;
 
  private:
-  HDC__* dc_;
-  HBITMAP__* bitmap_;
-  void* old_;
+  HDC dc_;
+  HBITMAP bitmap_;
+  HGDIOBJ old_;
 };
 
 }  // namespace win32_testing
