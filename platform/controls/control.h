@@ -18,20 +18,16 @@
 
 namespace platform {
 
-enum class ControlKind {
-  Form, Button, Label, Edit, Memo, ComboBox, ListBox, CheckBox, GroupBox, Bevel, Custom
-};
-
+class NativeMaker;
 class TWinControl;
 
 class TControl {
  public:
-  explicit TControl(ControlKind kind) : kind_(kind) {}
+  TControl() = default;
   virtual ~TControl();
   TControl(const TControl&) = delete;
   TControl& operator=(const TControl&) = delete;
 
-  ControlKind Kind() const { return kind_; }
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
 
@@ -72,6 +68,9 @@ class TControl {
 
   NativeControl* Native() const { return native_.get(); }
   void AttachNative(std::unique_ptr<NativeControl> native);
+  // What a face calls to make the native control: each kind of control
+  // asks maker for its own.
+  virtual std::unique_ptr<NativeControl> MakeNative(NativeMaker& maker) = 0;
 
  protected:
   // The text as the user left it (read from the native control when the
@@ -79,12 +78,11 @@ class TControl {
   std::string TextValue() const;
   void SetTextValue(const std::string& text);
   // True for the kinds whose text the user types.
-  bool UserEditsText() const { return kind_ == ControlKind::Edit || kind_ == ControlKind::Memo; }
+  virtual bool UserEditsText() const { return false; }
   // Pushes every stored property into a fresh native control.
   virtual void PushTo(NativeControl& native) const;
 
  private:
-  ControlKind kind_;
   std::string name_;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
@@ -102,7 +100,6 @@ class TControl {
 // contain other controls.
 class TWinControl : public TControl {
  public:
-  using TControl::TControl;
 
   // Position among the parent's controls in the tab order; -1: the tab key
   // passes it by.

@@ -10,12 +10,13 @@
 
 #include "platform/canvas/bitmap.h"
 #include "platform/controls/control.h"
+#include "platform/controls/native_maker.h"
 
 namespace platform {
 
 class TCustomControl : public TWinControl {
  public:
-  TCustomControl() : TWinControl(ControlKind::Custom) {}
+  std::unique_ptr<NativeControl> MakeNative(NativeMaker& maker) override { return maker.Custom(*this); }
 
   // Paint now and show it (see above).
   void Refresh();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app/application.h"
+#include "platform/controls/standard_controls.h"
 
 namespace platform {
 
@@ -96,7 +97,7 @@ void AddTabStops(const TWinControl& container, std::vector<TWinControl*>& chain)
   std::stable_sort(stops.begin(), stops.end(),
                    [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
   for (TWinControl* stop : stops) {
-    if (stop->Kind() == ControlKind::GroupBox)
+    if (dynamic_cast<const TGroupBox*>(stop))
       AddTabStops(*stop, chain);
     else
       chain.push_back(stop);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/controls/control.h"
+#include "platform/controls/native_maker.h"
 
 namespace platform {
 
@@ -15,8 +16,9 @@ enum TPosition { poDesigned, poScreenCenter };
 
 class TForm : public TWinControl {
  public:
-  TForm() : TWinControl(ControlKind::Form) { SetVisible(false); }
+  TForm() { SetVisible(false); }
   ~TForm() override;
+  std::unique_ptr<NativeControl> MakeNative(NativeMaker& maker) override { return maker.Form(*this); }
 
   // Left/Top/Width/Height are the outer place and size; the client area is
   // smaller by the classic frame and caption of the border style.

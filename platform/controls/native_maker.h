@@ -1,7 +1,7 @@
 #pragma once
-// One native constructor for each kind of control, filled in by a face;
-// MakeNative picks the one for a control's kind, so a face's CreateNative
-// holds only the native constructors.
+// One native constructor for each kind of control, filled in by a face.
+// Each control's MakeNative calls the one for its kind, so a face's
+// CreateNative holds only the native constructors.
 #include <memory>
 
 #include "platform/controls/face.h"
@@ -29,12 +29,9 @@ class NativeMaker {
   virtual std::unique_ptr<NativeControl> Bevel(TBevel& bevel) = 0;
   virtual std::unique_ptr<NativeControl> ComboBox(TComboBox& combo) = 0;
   virtual std::unique_ptr<NativeControl> ListBox(TListBox& list) = 0;
-  // Edits and memos.
+  // Edits and memos (MultiLine tells them apart).
   virtual std::unique_ptr<NativeControl> Edit(TCustomEdit& edit) = 0;
   virtual std::unique_ptr<NativeControl> Custom(TCustomControl& custom) = 0;
 };
-
-// The native control maker makes for control's kind.
-std::unique_ptr<NativeControl> MakeNative(TControl& control, NativeMaker& maker);
 
 }  // namespace platform

@@ -11,7 +11,7 @@ void TCustomEdit::SetMaxLength(int limit) {
 
 std::u32string TCustomEdit::Inserting(std::u32string_view inserted, size_t staying,
                                       size_t before) const {
-  return KeptInsertion({Kind() == ControlKind::Edit, max_length_}, inserted, staying, before);
+  return KeptInsertion({!multi_line_, max_length_}, inserted, staying, before);
 }
 
 void TCustomEdit::PushTo(NativeControl& native) const {

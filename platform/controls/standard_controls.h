@@ -5,18 +5,19 @@
 #include <vector>
 
 #include "platform/controls/control.h"
+#include "platform/controls/native_maker.h"
 
 namespace platform {
 
 class TButton : public TWinControl {
  public:
-  TButton() : TWinControl(ControlKind::Button) {}
+  std::unique_ptr<NativeControl> MakeNative(NativeMaker& maker) override { return maker.Button(*this); }
 };
 
 // A caption. With AutoSize (the default) the face sizes it to its text.
 class TLabel : public TControl {
  public:
-  TLabel() : TControl(ControlKind::Label) {}
+  std::unique_ptr<NativeControl> MakeNative(NativeMaker& maker) override { return maker.Label(*this); }
   bool AutoSize() const { return auto_size_; }
   void SetAutoSize(bool on) { auto_size_ = on; }
 
@@ -29,7 +30,7 @@ enum TBevelStyle { bsLowered, bsRaised };
 // A framed rectangle that only decorates: lowered by default.
 class TBevel : public TControl {
  public:
-  TBevel() : TControl(ControlKind::Bevel) {}
+  std::unique_ptr<NativeControl> MakeNative(NativeMaker& maker) override { return maker.Bevel(*this); }
   TBevelStyle Style() const { return style_; }
   void SetStyle(TBevelStyle style) { style_ = style; }
 
@@ -39,14 +40,18 @@ class TBevel : public TControl {
 
 class TGroupBox : public TWinControl {
  public:
-  TGroupBox() : TWinControl(ControlKind::GroupBox) {}
+  std::unique_ptr<NativeControl> MakeNative(NativeMaker& maker) override { return maker.GroupBox(*this); }
 };
 
 // The single-line edit and the memo. The user's typing follows the rules
 // of typing_rules.h; text the program sets is taken as it is.
 class TCustomEdit : public TWinControl {
  public:
-  using TWinControl::TWinControl;
+  explicit TCustomEdit(bool multi_line) : multi_line_(multi_line) {}
+  std::unique_ptr<NativeControl> MakeNative(NativeMaker& maker) override { return maker.Edit(*this); }
+
+  // A memo's several lines, or a single-line edit.
+  bool MultiLine() const { return multi_line_; }
 
   std::string Text() const { return TextValue(); }
   void SetText(const std::string& text) { SetTextValue(text); }
@@ -64,21 +69,23 @@ class TCustomEdit : public TWinControl {
 
  protected:
   void PushTo(NativeControl& native) const override;
+  bool UserEditsText() const override { return true; }
 
  private:
+  bool multi_line_;
   int max_length_ = 0;
 };
 
 class TEdit : public TCustomEdit {
  public:
-  TEdit() : TCustomEdit(ControlKind::Edit) {}
+  TEdit() : TCustomEdit(false) {}
 };
 
 // Several lines, kept joined by CR LF; word wrap, no scroll bars. The tab
 // key moves on to the next control (WantTabs off).
 class TMemo : public TCustomEdit {
  public:
-  TMemo() : TCustomEdit(ControlKind::Memo) {}
+  TMemo() : TCustomEdit(true) {}
   // The lines of the text (a final line break makes no extra line).
   std::vector<std::string> Lines() const;
   bool WantTabs() const { return false; }
@@ -86,7 +93,7 @@ class TMemo : public TCustomEdit {
 
 class TCheckBox : public TWinControl {
  public:
-  TCheckBox() : TWinControl(ControlKind::CheckBox) {}
+  std::unique_ptr<NativeControl> MakeNative(NativeMaker& maker) override { return maker.CheckBox(*this); }
   // The program setting it runs no OnClick; the user's click does.
   bool Checked() const;
   void SetChecked(bool checked);
@@ -101,8 +108,6 @@ class TCheckBox : public TWinControl {
 // What drop-down lists and list boxes share: the items the program puts in.
 class TCustomList : public TWinControl {
  public:
-  using TWinControl::TWinControl;
-
   const std::vector<std::string>& Items() const { return items_; }
   // New items: nothing selected.
   void SetItems(std::vector<std::string> items);
@@ -130,7 +135,7 @@ class TCustomList : public TWinControl {
 // A pick-only drop-down list (csDropDownList).
 class TComboBox : public TCustomList {
  public:
-  TComboBox() : TCustomList(ControlKind::ComboBox) {}
+  std::unique_ptr<NativeControl> MakeNative(NativeMaker& maker) override { return maker.ComboBox(*this); }
   // The selected position, -1 for none; a position outside the items
   // selects nothing.
   int ItemIndex() const;
@@ -142,7 +147,7 @@ class TComboBox : public TCustomList {
 
 class TListBox : public TCustomList {
  public:
-  TListBox() : TCustomList(ControlKind::ListBox) {}
+  std::unique_ptr<NativeControl> MakeNative(NativeMaker& maker) override { return maker.ListBox(*this); }
   // Several entries can be selected, with the extended selection keys.
   bool MultiSelect() const { return multi_select_; }
   void SetMultiSelect(bool on) { multi_select_ = on; }

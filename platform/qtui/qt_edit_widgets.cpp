@@ -137,7 +137,7 @@ class MemoNative : public QtNative {
 
 std::unique_ptr<NativeControl> MakeEditNative(TControl& control) {
   QWidget* parent = ParentWidget(control);
-  if (control.Kind() == ControlKind::Memo)
+  if (static_cast<TCustomEdit&>(control).MultiLine())
     return std::make_unique<MemoNative>(new MemoWidget(static_cast<TMemo&>(control), parent));
   return std::make_unique<EditNative>(new EditWidget(static_cast<TCustomEdit&>(control), parent));
 }

@@ -256,12 +256,12 @@ class QtMaker : public NativeMaker {
 
 std::unique_ptr<NativeControl> QtFace::CreateNative(TControl& control) {
   QtMaker maker(ParentWidget(control));
-  std::unique_ptr<NativeControl> native = MakeNative(control, maker);
+  std::unique_ptr<NativeControl> native = control.MakeNative(maker);
   if (auto* qt = dynamic_cast<QtNative*>(native.get())) {
     qt->Widget()->setObjectName(QString::fromStdString(control.Name()));
     auto* windowed = dynamic_cast<TWinControl*>(&control);
-    if (windowed && !windowed->TabStop() && control.Kind() != ControlKind::Form &&
-        control.Kind() != ControlKind::GroupBox)
+    if (windowed && !windowed->TabStop() && !dynamic_cast<TForm*>(&control) &&
+        !dynamic_cast<TGroupBox*>(&control))
       qt->Widget()->setFocusPolicy(Qt::NoFocus);
   }
   return native;

@@ -74,7 +74,8 @@ class EditNative : public Win32Native {
 }  // namespace
 
 std::unique_ptr<NativeControl> MakeEditNative(TControl& control) {
-  return std::make_unique<EditNative>(static_cast<TCustomEdit&>(control), control.Kind() == ControlKind::Memo);
+  auto& edit = static_cast<TCustomEdit&>(control);
+  return std::make_unique<EditNative>(edit, edit.MultiLine());
 }
 
 }  // namespace platform

@@ -203,7 +203,7 @@ class ListNative : public Win32Native {
 bool DialogMessage(MSG& msg) {
   HWND root = msg.hwnd ? ::GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
   Win32Native* native = NativeOf(root);
-  return native && native->Control().Kind() == ControlKind::Form && ::IsDialogMessageW(root, &msg);
+  return native && dynamic_cast<TForm*>(&native->Control()) && ::IsDialogMessageW(root, &msg);
 }
 
 }  // namespace
@@ -283,7 +283,7 @@ class Win32Maker : public NativeMaker {
 
 std::unique_ptr<NativeControl> Win32Face::CreateNative(TControl& control) {
   Win32Maker maker;
-  return MakeNative(control, maker);
+  return control.MakeNative(maker);
 }
 
 void Win32Face::SetTabChain(TForm& form, const std::vector<TWinControl*>& chain) {

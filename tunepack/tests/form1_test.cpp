@@ -115,6 +115,13 @@ TEST_F(MusicForm, TheTabKeyFollowsTheDesignedOrder) {
                                              "CheckBox5", "CheckBox6", "CheckBox7"}));
 }
 
+// The gauge's kind is its own property: the control classes keep no kind
+// of theirs that would make the name ambiguous.
+TEST_F(MusicForm, TheGaugeIsAHorizontalBar) {
+  auto form = Open();
+  EXPECT_EQ(form->progressbar1.Kind(), kro::kgkHorizontalBar);
+}
+
 TEST_F(MusicForm, FirstStartAsksForTheGameFolderWithoutAnErrorBox) {
   std::remove((folder / "settings.ini").c_str());
   prompts.folder_answers = {game / "game"};
