@@ -92,6 +92,13 @@ TControl* TWinControl::FindChildControl(std::string_view name) const {
   return nullptr;
 }
 
+bool TWinControl::CanFocus() const {
+  if (!TakesFocus()) return false;
+  for (const TControl* control = this; control; control = control->Parent())
+    if (!control->Visible() || !control->Enabled()) return false;
+  return true;
+}
+
 void TWinControl::SetFocus() {
   if (Native()) Native()->SetFocus();
 }

@@ -106,6 +106,13 @@ class TWinControl : public TControl {
   int TabOrder() const { return tab_order_; }
   void SetTabOrder(int order) { tab_order_ = order; }
   bool TabStop() const { return tab_order_ >= 0; }
+  // Whether the control itself can hold the focus: a tab stop can; a
+  // control the tab key passes by takes it neither by the keyboard nor by
+  // a click.
+  virtual bool TakesFocus() const { return TabStop(); }
+  // Whether the focus can be put on it now: it takes the focus, and it and
+  // its containers are visible and enabled.
+  bool CanFocus() const;
 
   // The contained controls in the order they were added.
   const std::vector<TControl*>& Controls() const { return controls_; }

@@ -71,7 +71,7 @@ class Face {
   // creation order.
   virtual std::unique_ptr<NativeControl> CreateNative(TControl& control) = 0;
   // The order in which the tab key visits a form's controls (TabChain).
-  virtual void SetTabChain(TForm& form, const std::vector<TWinControl*>& chain) = 0;
+  virtual void SetTabChain(const std::vector<TWinControl*>& chain) = 0;
   // Shows the main form and handles messages until it is closed.
   virtual void Run(TForm& main) = 0;
   // Handles every pending message, then returns.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/app/application.h"
-#include "platform/controls/standard_controls.h"
 
 namespace platform {
 
@@ -35,22 +34,27 @@ void TForm::Show() {
     if (open_) SetVisible(true);  // unless the show event closed it
     return;
   }
-  if (!natives_made_) {
+  const bool first = !natives_made_;
+  if (first) {
     natives_made_ = true;
     AttachNative(face->CreateNative(*this));
     CreateNatives(*this);
-    const std::vector<TWinControl*> chain = TabChain(*this);
-    face->SetTabChain(*this, chain);
-    // The focus starts on the first control of the chain that can take it.
-    for (TWinControl* control : chain) {
-      if (control->Visible() && control->Enabled()) {
-        control->SetFocus();
-        break;
-      }
-    }
+    face->SetTabChain(TabChain(*this));
   }
   open_ = true;
   SetVisible(true);
+  // Once the window is seen (and its first-show event has run).
+  if (first) FocusFirst();
+}
+
+void TForm::FocusFirst() {
+  // The focus starts on the first control of the tab chain that can take it.
+  for (TWinControl* control : TabChain(*this)) {
+    if (control->CanFocus()) {
+      control->SetFocus();
+      return;
+    }
+  }
 }
 
 void TForm::Close() {
@@ -97,7 +101,7 @@ void AddTabStops(const TWinControl& container, std::vector<TWinControl*>& chain)
   std::stable_sort(stops.begin(), stops.end(),
                    [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
   for (TWinControl* stop : stops) {
-    if (dynamic_cast<const TGroupBox*>(stop))
+    if (!stop->TakesFocus())
       AddTabStops(*stop, chain);
     else
       chain.push_back(stop);

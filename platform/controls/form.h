@@ -62,6 +62,7 @@ class TForm : public TWinControl {
 
  private:
   void CreateNatives(TWinControl& container);
+  void FocusFirst();
 
   TFormBorderStyle border_style_ = bsSizeable;
   TPosition position_ = poDesigned;
@@ -72,8 +73,8 @@ class TForm : public TWinControl {
 };
 
 // The order the tab key visits the form's controls: each container's tab
-// stops by TabOrder (ties by the order they were added), a group box's own
-// controls in its place (the group box itself takes no focus), hidden
+// stops by TabOrder (ties by the order they were added), the controls of a
+// tab stop that takes no focus itself (a group box) in its place, hidden
 // controls included (a face skips what cannot be seen).
 std::vector<TWinControl*> TabChain(const TWinControl& root);
 

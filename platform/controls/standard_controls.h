@@ -41,6 +41,8 @@ class TBevel : public TControl {
 class TGroupBox : public TWinControl {
  public:
   std::unique_ptr<NativeControl> MakeNative(NativeMaker& maker) override { return maker.GroupBox(*this); }
+  // The focus goes to its controls, in its place in the tab order.
+  bool TakesFocus() const override { return false; }
 };
 
 // The single-line edit and the memo. The user's typing follows the rules

@@ -49,7 +49,6 @@ class CustomWidget : public QWidget {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
-    setFocusPolicy(Qt::NoFocus);
   }
   ~CustomWidget() override { delete frame_.data(); }
 

@@ -260,14 +260,12 @@ std::unique_ptr<NativeControl> QtFace::CreateNative(TControl& control) {
   if (auto* qt = dynamic_cast<QtNative*>(native.get())) {
     qt->Widget()->setObjectName(QString::fromStdString(control.Name()));
     auto* windowed = dynamic_cast<TWinControl*>(&control);
-    if (windowed && !windowed->TabStop() && !dynamic_cast<TForm*>(&control) &&
-        !dynamic_cast<TGroupBox*>(&control))
-      qt->Widget()->setFocusPolicy(Qt::NoFocus);
+    if (windowed && !windowed->TakesFocus()) qt->Widget()->setFocusPolicy(Qt::NoFocus);
   }
   return native;
 }
 
-void QtFace::SetTabChain(TForm&, const std::vector<TWinControl*>& chain) {
+void QtFace::SetTabChain(const std::vector<TWinControl*>& chain) {
   for (size_t i = 0; i + 1 < chain.size(); ++i)
     QWidget::setTabOrder(QtWidget(*chain[i]), QtWidget(*chain[i + 1]));
 }

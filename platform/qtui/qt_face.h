@@ -17,7 +17,7 @@ class QtFace : public Face {
   ~QtFace() override;
 
   std::unique_ptr<NativeControl> CreateNative(TControl& control) override;
-  void SetTabChain(TForm& form, const std::vector<TWinControl*>& chain) override;
+  void SetTabChain(const std::vector<TWinControl*>& chain) override;
   void Run(TForm& main) override;
   void ProcessMessages() override;
   void ReportLater(const std::string& message) override;

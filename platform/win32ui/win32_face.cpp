@@ -286,7 +286,7 @@ std::unique_ptr<NativeControl> Win32Face::CreateNative(TControl& control) {
   return control.MakeNative(maker);
 }
 
-void Win32Face::SetTabChain(TForm& form, const std::vector<TWinControl*>& chain) {
+void Win32Face::SetTabChain(const std::vector<TWinControl*>& chain) {
   // The tab key follows each container's z-order through the windows with
   // WS_TABSTOP: put each container's part of the chain on top, in order.
   std::vector<std::pair<HWND, HWND>> placed;  // container, last child placed
@@ -312,7 +312,6 @@ void Win32Face::SetTabChain(TForm& form, const std::vector<TWinControl*>& chain)
     for (HWND container : outer) place(container);
     place(window);
   }
-  SetFormTabChain(form, chain);
 }
 
 void Win32Face::Run(TForm& main) {

@@ -19,7 +19,7 @@ class Win32Face : public Face {
   ~Win32Face() override;
 
   std::unique_ptr<NativeControl> CreateNative(TControl& control) override;
-  void SetTabChain(TForm& form, const std::vector<TWinControl*>& chain) override;
+  void SetTabChain(const std::vector<TWinControl*>& chain) override;
   void Run(TForm& main) override;
   void ProcessMessages() override;
   void ReportLater(const std::string& message) override;

@@ -1,9 +1,8 @@
 // A form in the Win32 face: a top-level window of our own class. Its outer
 // size is made from the form's client size with the system's own frame, so
 // the designed client area holds on any Windows. Showing it the first time
-// runs the first-show event before the window is seen, then puts the focus
-// on the first control of the tab chain; closing it hides it, and closing
-// the main form ends the message loop.
+// runs the first-show event before the window is seen; closing it hides
+// it, and closing the main form ends the message loop.
 
 #include "platform/controls/form.h"
 #include "platform/win32ui/win32_api.h"
@@ -43,19 +42,15 @@ class FormNative : public Win32Native {
       ::ShowWindow(Window(), SW_HIDE);
       return;
     }
-    const bool first = !shown_;
-    if (first) {
+    if (!shown_) {
       shown_ = true;
       if (form_.Position() == poScreenCenter) Centre();
       form_.AboutToShow();
     }
     ::ShowWindow(Window(), SW_SHOW);
-    if (first) FocusFirst();
   }
 
   void Close() override { ::PostMessageW(Window(), WM_CLOSE, 0, 0); }
-
-  void SetTabChain(const std::vector<TWinControl*>& chain) { chain_ = chain; }
 
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     std::intptr_t result = 0;
@@ -116,20 +111,10 @@ class FormNative : public Win32Native {
                    work.top + (work.bottom - work.top - height) / 2, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  void FocusFirst() {
-    for (TWinControl* control : chain_) {
-      auto* native = dynamic_cast<Win32Native*>(control->Native());
-      if (native && ::IsWindowVisible(native->Window()) && ::IsWindowEnabled(native->Window())) {
-        ::SetFocus(native->Window());
-        return;
-      }
-    }
-  }
 
   TForm& form_;
   bool shown_ = false;
   HWND last_focus_ = nullptr;
-  std::vector<TWinControl*> chain_;
 };
 
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -145,10 +130,6 @@ std::unique_ptr<NativeControl> MakeFormNative(TForm& form) {
                                   form.Width(), form.Height(), nullptr, nullptr,
                                   ModuleInstance(), nullptr);
   return std::make_unique<FormNative>(form, window);
-}
-
-void SetFormTabChain(TForm& form, const std::vector<TWinControl*>& chain) {
-  if (auto* native = dynamic_cast<FormNative*>(form.Native())) native->SetTabChain(chain);
 }
 
 void SetMainForm(TForm* form) { main_form = form; }

@@ -72,9 +72,6 @@ void InvalidateFrame(HWND child);
 HBRUSH BackgroundBrush(TColor color);
 
 std::unique_ptr<NativeControl> MakeFormNative(TForm& form);
-// The order the tab key visits the form's controls; the focus starts on the
-// first of them that can take it when the form is first shown.
-void SetFormTabChain(TForm& form, const std::vector<TWinControl*>& chain);
 // The form whose closing ends the message loop.
 void SetMainForm(TForm* form);
 std::unique_ptr<NativeControl> MakeEditNative(TControl& control);
