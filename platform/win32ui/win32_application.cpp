@@ -8,11 +8,13 @@
 
 #include "platform/controls/start_up.h"
 #include "platform/controls/start_up_steps.h"
+#include "platform/text/utf16_windows.h"
 #include "platform/win32ui/win32_face.h"
 #include "platform/win32ui/win32_prompts.h"
 #include "platform/win32ui/win32_text.h"
 
 #include <windows.h>
+#include <shellapi.h>
 
 namespace platform {
 
@@ -30,6 +32,22 @@ class Win32StartUp : public NativeStartUp {
   void TellWhyNotStarting(const std::string& title, const std::string& text) override {
     ::MessageBoxW(nullptr, Cp1251ToWide(text).c_str(), Cp1251ToWide(title).c_str(),
                   MB_OK | MB_ICONSTOP | MB_SETFOREGROUND);
+  }
+  // The arguments of the UTF-16 command line (main's are in the ANSI code
+  // page), each made a full path against the current folder.
+  std::vector<std::string> StartFiles() override {
+    std::vector<std::string> files;
+    int count = 0;
+    LPWSTR* arguments = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    if (!arguments) return files;
+    for (int i = 1; i < count; ++i) {
+      std::wstring full(::GetFullPathNameW(arguments[i], 0, nullptr, nullptr), L'\0');
+      const DWORD length = full.empty() ? 0 : ::GetFullPathNameW(arguments[i], static_cast<DWORD>(full.size()), full.data(), nullptr);
+      full.resize(length > 0 && length < full.size() ? length : 0);
+      files.push_back(Utf16ToUtf8(full.empty() ? std::wstring(arguments[i]) : full));
+    }
+    ::LocalFree(arguments);
+    return files;
   }
 
  private:
