@@ -3,7 +3,9 @@
 // face and the real prompts as native parts. An error that escapes
 // start-up is shown in the error display; the program then ends with exit
 // code 0, as after a normal close. Without a program folder it says so in
-// an error box and ends at once with exit code 1. The version is the executable's version resource.
+// an error box and ends at once with exit code 1. The version is the
+// executable's version resource. The files named on the command line
+// ("Open with", "Send to") go to the main form as full paths.
 #include <optional>
 
 #include "platform/controls/start_up.h"
@@ -19,6 +21,18 @@
 namespace platform {
 
 namespace {
+
+// The full path of a name relative to the current folder; the name itself
+// when the system cannot make one.
+std::wstring FullPath(const wchar_t* name) {
+  const DWORD size = ::GetFullPathNameW(name, 0, nullptr, nullptr);
+  if (size == 0) return name;
+  std::wstring full(size, L'\0');
+  const DWORD length = ::GetFullPathNameW(name, size, full.data(), nullptr);
+  if (length == 0 || length >= size) return name;
+  full.resize(length);
+  return full;
+}
 
 class Win32StartUp : public NativeStartUp {
  public:
@@ -40,12 +54,7 @@ class Win32StartUp : public NativeStartUp {
     int count = 0;
     LPWSTR* arguments = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     if (!arguments) return files;
-    for (int i = 1; i < count; ++i) {
-      std::wstring full(::GetFullPathNameW(arguments[i], 0, nullptr, nullptr), L'\0');
-      const DWORD length = full.empty() ? 0 : ::GetFullPathNameW(arguments[i], static_cast<DWORD>(full.size()), full.data(), nullptr);
-      full.resize(length > 0 && length < full.size() ? length : 0);
-      files.push_back(Utf16ToUtf8(full.empty() ? std::wstring(arguments[i]) : full));
-    }
+    for (int i = 1; i < count; ++i) files.push_back(Utf16ToUtf8(FullPath(arguments[i])));
     ::LocalFree(arguments);
     return files;
   }
