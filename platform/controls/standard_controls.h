@@ -142,9 +142,16 @@ class TComboBox : public TCustomList {
   // selects nothing.
   int ItemIndex() const;
   void SetItemIndex(int index);
+  // How many items the open list shows before it scrolls (8, as the
+  // classic drop-down list); set before the first show.
+  int DropDownCount() const { return drop_down_count_; }
+  void SetDropDownCount(int count) { drop_down_count_ = count; }
 
  protected:
   void PushTo(NativeControl& native) const override;
+
+ private:
+  int drop_down_count_ = 8;
 };
 
 class TListBox : public TCustomList {

@@ -207,6 +207,7 @@ class ComboNative : public QtNative {
   ComboNative(TComboBox& box, QWidget* parent) : QtNative(new QComboBox(parent)) {
     Box()->setEditable(false);  // pick only
     Box()->setItemDelegate(new FixedItemHeight(Box(), box.ItemHeight()));
+    Box()->setMaxVisibleItems(box.DropDownCount());
   }
   void SetItems(const std::vector<std::string>& items) override {
     Box()->clear();

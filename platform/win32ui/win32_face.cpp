@@ -137,8 +137,9 @@ class ComboNative : public Win32Native {
   explicit ComboNative(TComboBox& box)
       : Win32Native(box, CreateChild(L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, 0, box)), box_(box) {}
   void SetBounds(int left, int top, int width, int height) override {
-    // The height given to a drop-down list includes its list: eight items.
-    Win32Native::SetBounds(left, top, width, height + 8 * box_.ItemHeight() + 2);
+    // The height given to a drop-down list includes its open list and its
+    // border.
+    Win32Native::SetBounds(left, top, width, height + box_.DropDownCount() * box_.ItemHeight() + 2);
   }
   void SetFont(const TFont& font) override {
     Win32Native::SetFont(font);

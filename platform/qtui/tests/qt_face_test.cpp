@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +84,14 @@ TEST_F(QtFaceTest, ValuesSetBeforeTheFirstShowReachTheWidgets) {
   static_cast<QCheckBox*>(QtWidget(form.box))->setChecked(false);
   EXPECT_TRUE(form.list.Selected(0));
   EXPECT_FALSE(form.box.Checked());
+}
+
+TEST_F(QtFaceTest, TheOpenListHoldsTheDropDownCount) {
+  TComboBox combo;
+  combo.SetParent(&form);
+  combo.SetDropDownCount(3);
+  form.Show();
+  EXPECT_EQ(static_cast<QComboBox*>(QtWidget(combo))->maxVisibleItems(), 3);
 }
 
 TEST_F(QtFaceTest, ClosingIsDoneWhenMessagesAreNextHandled) {

@@ -72,7 +72,8 @@ class TestForm : public TForm {
     };
     button.OnClick = [this] { ++clicks; };
     check.OnClick = [this] { ticked_when_clicked = check.Checked(); };
-    combo.SetItems({"один", "два", "три"});
+    combo.SetItems({"один", "два", "три", "четыре", "пять"});
+    combo.SetDropDownCount(3);
     list.SetMultiSelect(true);
     list.SetItems({"a", "b", "c", "d", "e"});
     picture.SetFramed(true);
@@ -153,6 +154,12 @@ TEST_F(Win32FaceTest, ClicksReachTheHandlers) {
   form->check.SetChecked(false);  // the program setting it runs no handler
   EXPECT_TRUE(form->ticked_when_clicked);
   EXPECT_EQ(::SendMessageW(Window(form->check), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+}
+
+TEST_F(Win32FaceTest, TheOpenListHoldsTheDropDownCount) {
+  RECT dropped{};
+  ::SendMessageW(Window(form->combo), CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+  EXPECT_EQ(dropped.bottom - dropped.top, 3 * 13 + 2);  // three of the five items and the border
 }
 
 TEST_F(Win32FaceTest, SelectionsAreReadFromTheWindows) {
