@@ -32,7 +32,7 @@ class TFontEngine {
 };
 
 // The engine a canvas uses until it is given another one: the block font
-// below, unless the program installed its own with SetDefaultFontEngine.
+// below, unless another is installed (a face installs its own, SetFace).
 const TFontEngine& DefaultFontEngine();
 void SetDefaultFontEngine(const TFontEngine* engine);  // nullptr: back to the block font
 

@@ -17,7 +17,9 @@
 
 namespace platform {
 
+class Prompts;
 class TControl;
+class TFontEngine;
 class TForm;
 class TWinControl;
 
@@ -79,9 +81,17 @@ class Face {
   // Shows an error in the error display as soon as the face handles
   // messages again (a paint the system asked for cannot open a box).
   virtual void ReportLater(const std::string& message) = 0;
+  // The window system's text rasteriser, which the canvases draw with.
+  virtual const TFontEngine& FontEngine() const = 0;
+  // The window system's real modal windows. The start-up makes them the
+  // application's prompts; a test answers the prompts itself.
+  virtual Prompts& RealPrompts() = 0;
 };
 
-// The face the program runs on; nullptr (the default) for none.
+// The face the program runs on; nullptr (the default) for none. Setting
+// one is the one way a face comes in: the canvases draw text with its
+// FontEngine and Application().ProcessMessages() calls its
+// ProcessMessages; nullptr takes both back (the block font, no messages).
 Face* CurrentFace();
 void SetFace(Face* face);
 

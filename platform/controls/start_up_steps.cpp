@@ -16,7 +16,7 @@ int RunStartUpSteps(const std::string& title, NativeStartUp& native,
   if (!native.Open()) return 1;
   TApplication& app = Application();
   app.SetTitle(title);
-  app.SetPrompts(&native.prompts());
+  app.SetPrompts(&native.face().RealPrompts());
 
   std::unique_ptr<TForm> window;
   RunHandler([&] {

@@ -1,9 +1,9 @@
 #pragma once
 // The steps of a tool's start-up that are the same on every window system:
 // the program-folder check, the window system's own set-up, the
-// application object's title and prompts, the main form created and run
-// inside the error display, and the reset afterwards. A face's
-// RunApplication (start_up.h) supplies only its native parts.
+// application object's title and the face's real prompts, the main form
+// created and run inside the error display, and the reset afterwards. A
+// face's RunApplication (start_up.h) supplies only its native parts.
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,18 +12,16 @@
 namespace platform {
 
 class Face;
-class Prompts;
 class TForm;
 
 // The window system's part of start-up.
 class NativeStartUp {
  public:
   virtual ~NativeStartUp() = default;
-  // Sets up the window system, its face and its prompts. False when it
-  // cannot (having said why); the program then ends with exit code 1.
+  // Sets up the window system and its face. False when it cannot (having
+  // said why); the program then ends with exit code 1.
   virtual bool Open() = 0;
   // Valid after Open returned true.
-  virtual Prompts& prompts() = 0;
   virtual Face& face() = 0;
   // Why the program does not start (1251), for a window system whose
   // programs have no error output to be seen; the text has gone to the

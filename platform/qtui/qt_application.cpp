@@ -10,7 +10,6 @@
 #include "platform/controls/start_up.h"
 #include "platform/controls/start_up_steps.h"
 #include "platform/qtui/qt_face.h"
-#include "platform/qtui/qt_prompts.h"
 #include "platform/text/cp1251.h"
 
 namespace platform {
@@ -59,7 +58,8 @@ namespace {
 
 // Qt's part of start-up: the display check, the Qt application (which
 // ends the program with exit code 1 when the window system cannot be
-// reached), the real prompts and the Qt face, torn down in reverse order.
+// reached) and the Qt face with its real prompts, torn down in reverse
+// order.
 class QtStartUp : public NativeStartUp {
  public:
   QtStartUp(int& argc, char** argv, const std::string& title)
@@ -73,12 +73,10 @@ class QtStartUp : public NativeStartUp {
     StartingProgram().previous = qInstallMessageHandler(WhileConnecting);
     qt_.emplace(argc_, argv_);
     qInstallMessageHandler(StartingProgram().previous);
-    prompts_.emplace();
     face_.emplace();
     QApplication::setApplicationName(QString::fromUtf8(Cp1251ToUtf8(title_).c_str()));
     return true;
   }
-  Prompts& prompts() override { return *prompts_; }
   Face& face() override { return *face_; }
   // The arguments Qt left (it takes its own, such as -platform, out of
   // argv), each made a full path against the current folder.
@@ -97,7 +95,6 @@ class QtStartUp : public NativeStartUp {
   char** argv_;
   std::string title_;
   std::optional<QApplication> qt_;
-  std::optional<QtPrompts> prompts_;
   std::optional<QtFace> face_;
 };
 

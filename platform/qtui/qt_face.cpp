@@ -253,16 +253,13 @@ QFrame* MakeBevel(const TBevel& bevel, QWidget* parent) {
 
 }  // namespace
 
-QtFace::QtFace() {
-  SetFace(this);
-  SetDefaultFontEngine(&TQtFontEngine::Instance());
-  Application().SetProcessMessages([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
-}
+QtFace::QtFace() { SetFace(this); }
 
 QtFace::~QtFace() {
   if (CurrentFace() == this) SetFace(nullptr);
-  SetDefaultFontEngine(nullptr);
 }
+
+const TFontEngine& QtFace::FontEngine() const { return TQtFontEngine::Instance(); }
 
 namespace {
 

@@ -3,11 +3,12 @@
 // changes go to the widget, the widget's events go to the control. The
 // rules Qt's widgets lack (the classic typing limit and line rules, the key
 // filter for each typed character) are asked of the controls. While it
-// lives it is the program's face and Qt's rasteriser draws the canvases'
-// text.
+// lives it is the program's face (SetFace): Qt's rasteriser draws the
+// canvases' text, and its real modal windows are Qt's dialogs.
 #include <QWidget>
 
 #include "platform/controls/face.h"
+#include "platform/qtui/qt_prompts.h"
 
 namespace platform {
 
@@ -21,8 +22,11 @@ class QtFace : public Face {
   void Run(TForm& main) override;
   void ProcessMessages() override;
   void ReportLater(const std::string& message) override;
+  const TFontEngine& FontEngine() const override;
+  Prompts& RealPrompts() override { return prompts_; }
 
  private:
+  QtPrompts prompts_;
   bool report_pending_ = false;
 };
 

@@ -1,6 +1,6 @@
 // A tool's start-up on Windows (platform/controls/start_up.h): the steps
 // every face shares (platform/controls/start_up_steps.h) with the Win32
-// face and the real prompts as native parts. An error that escapes
+// face, and its real prompts, as the native part. An error that escapes
 // start-up is shown in the error display; the program then ends with exit
 // code 0, as after a normal close. Without a program folder it says so in
 // an error box and ends at once with exit code 1. The version is the
@@ -13,7 +13,6 @@
 #include "platform/text/utf16_windows.h"
 #include "platform/win32ui/win32_api.h"
 #include "platform/win32ui/win32_face.h"
-#include "platform/win32ui/win32_prompts.h"
 #include "platform/win32ui/win32_text.h"
 
 #include <shellapi.h>
@@ -40,7 +39,6 @@ class Win32StartUp : public NativeStartUp {
     face_.emplace();
     return true;
   }
-  Prompts& prompts() override { return prompts_; }
   Face& face() override { return *face_; }
   // A windowed program's error output is seen by nobody: say it in a box.
   void TellWhyNotStarting(const std::string& title, const std::string& text) override {
@@ -60,7 +58,6 @@ class Win32StartUp : public NativeStartUp {
   }
 
  private:
-  Win32Prompts prompts_;
   std::optional<Win32Face> face_;
 };
 

@@ -243,17 +243,14 @@ Win32Face::Win32Face() {
   ::InitCommonControlsEx(&classes);
   message_window_ = FaceMessages::Make(this);
   SetFace(this);
-  SetDefaultFontEngine(&TGdiFontEngine::Instance());
-  Application().SetProcessMessages([this] { ProcessMessages(); });
 }
 
 Win32Face::~Win32Face() {
   if (CurrentFace() == this) SetFace(nullptr);
-  SetDefaultFontEngine(nullptr);
-  Application().SetProcessMessages(nullptr);
-  SetMainForm(nullptr);
   ::DestroyWindow(message_window_);
 }
+
+const TFontEngine& Win32Face::FontEngine() const { return TGdiFontEngine::Instance(); }
 
 namespace {
 
@@ -316,15 +313,15 @@ void Win32Face::SetTabChain(const std::vector<TWinControl*>& chain) {
 }
 
 void Win32Face::Run(TForm& main) {
-  SetMainForm(&main);
   main.Show();
+  // Until the main form is closed: the close is seen after the message
+  // that did it, also one done while a handler handled messages itself.
   MSG msg;
-  while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+  while (main.Showing() && ::GetMessageW(&msg, nullptr, 0, 0) > 0) {
     if (DialogMessage(msg)) continue;
     ::TranslateMessage(&msg);
     ::DispatchMessageW(&msg);
   }
-  SetMainForm(nullptr);
 }
 
 void Win32Face::ProcessMessages() {

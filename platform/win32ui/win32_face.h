@@ -10,6 +10,7 @@
 
 #include "platform/controls/face.h"
 #include "platform/win32ui/win32_api.h"
+#include "platform/win32ui/win32_prompts.h"
 
 namespace platform {
 
@@ -23,8 +24,11 @@ class Win32Face : public Face {
   void Run(TForm& main) override;
   void ProcessMessages() override;
   void ReportLater(const std::string& message) override;
+  const TFontEngine& FontEngine() const override;
+  Prompts& RealPrompts() override { return prompts_; }
 
  private:
+  Win32Prompts prompts_;
   HWND message_window_ = nullptr;  // the face's own messages
   std::string pending_report_;
   bool report_pending_ = false;

@@ -2,7 +2,7 @@
 // size is made from the form's client size with the system's own frame, so
 // the designed client area holds on any Windows. Showing it the first time
 // runs the first-show event before the window is seen; closing it hides
-// it, and closing the main form ends the message loop. A form that takes
+// it (the face's message loop ends when the main form is closed). A form that takes
 // dropped files accepts them from Explorer (WM_DROPFILES, for a drop
 // anywhere on it).
 
@@ -18,7 +18,6 @@ namespace platform {
 namespace {
 
 constexpr const wchar_t* kFormClass = L"platform.TForm";
-TForm* main_form = nullptr;
 
 DWORD FormStyle(const TForm& form) {
   return form.BorderStyle() == bsSingleFixed ? WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN
@@ -76,7 +75,6 @@ class FormNative : public Win32Native {
     switch (message) {
       case WM_CLOSE:
         form_.Closed();
-        if (&form_ == main_form) ::PostQuitMessage(0);
         return 0;
       case WM_ACTIVATE:
         // The focus leaves with the window and comes back to where it was.
@@ -153,7 +151,5 @@ std::unique_ptr<NativeControl> MakeFormNative(TForm& form) {
   if (form.OnDropFiles) ::DragAcceptFiles(window, TRUE);
   return std::make_unique<FormNative>(form, window);
 }
-
-void SetMainForm(TForm* form) { main_form = form; }
 
 }  // namespace platform

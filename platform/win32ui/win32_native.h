@@ -72,8 +72,6 @@ void InvalidateFrame(HWND child);
 HBRUSH BackgroundBrush(TColor color);
 
 std::unique_ptr<NativeControl> MakeFormNative(TForm& form);
-// The form whose closing ends the message loop.
-void SetMainForm(TForm* form);
 std::unique_ptr<NativeControl> MakeEditNative(TControl& control);
 std::unique_ptr<NativeControl> MakeCustomNative(TControl& control);
 

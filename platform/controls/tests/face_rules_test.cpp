@@ -1,16 +1,19 @@
 // The rules the controls keep for every face, on a face whose native
 // controls only record what they are told: where the focus starts, which
-// controls take none.
+// controls take none, what setting a face installs.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/app/application.h"
+#include "platform/canvas/font_engine.h"
 #include "platform/controls/custom_control.h"
 #include "platform/controls/face.h"
 #include "platform/controls/form.h"
 #include "platform/controls/native_maker.h"
 #include "platform/controls/standard_controls.h"
+#include "platform/testing/recording_prompts.h"
 
 namespace platform {
 namespace {
@@ -54,10 +57,20 @@ class RecordingFace : public Face {
   }
   void SetTabChain(const std::vector<TWinControl*>&) override {}
   void Run(TForm& main) override { main.Show(); }
-  void ProcessMessages() override {}
+  void ProcessMessages() override { ++message_rounds; }
   void ReportLater(const std::string&) override {}
+  const TFontEngine& FontEngine() const override { return engine; }
+  Prompts& RealPrompts() override { return prompts; }
 
+  // Every character a pixel wide.
+  struct Engine : TFontEngine {
+    int TextWidth(const TFont&, std::string_view text) const override { return static_cast<int>(text.size()); }
+    int TextHeight(const TFont&, std::string_view) const override { return 1; }
+    TGlyphMask Render(const TFont&, std::string_view) const override { return {}; }
+  } engine;
+  testing::RecordingPrompts prompts;
   std::vector<std::string> log;
+  int message_rounds = 0;
 };
 
 void Place(TWinControl& control, const char* name, TWinControl& parent, int tab_order) {
@@ -97,6 +110,18 @@ TEST(FaceRules, TheFocusStartsOnTheFirstControlThatCanTakeItOnceTheWindowIsSeen)
   EXPECT_EQ(form.ActiveControl(), &form.first_free);
   form.Show();  // shown again: the focus stays where the user left it
   EXPECT_EQ(face.log.back(), "form seen");
+}
+
+TEST(FaceRules, SettingAFaceInstallsItsFontEngineAndItsMessageHandling) {
+  const TFontEngine& block_font = DefaultFontEngine();
+  {
+    RecordingFace face;
+    EXPECT_EQ(&DefaultFontEngine(), &face.engine);
+    Application().ProcessMessages();
+    EXPECT_EQ(face.message_rounds, 1);
+  }
+  EXPECT_EQ(&DefaultFontEngine(), &block_font);
+  Application().ProcessMessages();  // no face, nothing to call
 }
 
 struct Painted : TCustomControl {
