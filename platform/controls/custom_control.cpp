@@ -19,7 +19,7 @@ void TCustomControl::Refresh() {
 
 void TCustomControl::SetFramed(bool framed) {
   framed_ = framed;
-  if (Native()) Native()->SetFramed(framed);
+  if (Native()) Native()->FramedChanged();
 }
 
 const TBitmap& TCustomControl::PictureForScreen() {
@@ -45,7 +45,7 @@ void TCustomControl::SetBounds(int left, int top, int width, int height) {
 
 void TCustomControl::PushTo(NativeControl& native) const {
   TWinControl::PushTo(native);
-  native.SetFramed(framed_);
+  native.FramedChanged();
 }
 
 TSunkenFrame SunkenFrameLines(int width, int height) {

@@ -38,10 +38,12 @@ class NativeControl {
   virtual void SetHint(const std::string& hint, bool show) = 0;
   virtual void SetFocus() = 0;
   virtual bool Focused() const = 0;
-  // The caption, or an edit's text (a memo's lines joined by CR LF).
-  virtual void SetText(const std::string& text) = 0;
-  virtual std::string Text() const = 0;
 
+  // What only some kinds have; the others leave these defaults, the same
+  // on every face. Forms, buttons, check boxes, labels, group boxes and
+  // edits: the caption, or an edit's text (a memo's lines joined by CR LF).
+  virtual void SetText(const std::string& /*text*/) {}
+  virtual std::string Text() const { return {}; }
   // Edits and memos.
   virtual void SetMaxLength(int /*limit*/) {}
   // Check boxes.
@@ -59,10 +61,11 @@ class NativeControl {
   // and close (asked for now, done when the face next handles messages).
   virtual void Close() {}
   // Self-painted controls: paint now and put the picture on the screen
-  // before returning; Showing tells whether the control can be seen.
+  // before returning; Showing tells whether the control can be seen;
+  // the control's Framed changed (the face reads it from the control).
   virtual void Repaint() {}
   virtual bool Showing() const { return false; }
-  virtual void SetFramed(bool /*framed*/) {}
+  virtual void FramedChanged() {}
 };
 
 class Face {

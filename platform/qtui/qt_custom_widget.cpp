@@ -52,9 +52,24 @@ class CustomWidget : public QWidget {
   }
   ~CustomWidget() override { delete frame_.data(); }
 
-  void SetFramed(bool framed) {
-    framed_ = framed;
-    PlaceFrame();
+  // Shows, moves or hides the frame as the control's Framed and the
+  // widget's place ask.
+  void PlaceFrame() {
+    QWidget* container = parentWidget();
+    // Shown with the control: not hidden on purpose, and seen whenever the container is.
+    const bool hidden_on_purpose =
+        testAttribute(Qt::WA_WState_ExplicitShowHide) && testAttribute(Qt::WA_WState_Hidden);
+    const bool wanted = container && !isWindow() && control_.Framed() && !hidden_on_purpose &&
+                        (isVisible() || !container->isVisible());
+    if (!wanted) {
+      if (frame_) frame_->hide();
+      return;
+    }
+    if (frame_ && frame_->parentWidget() != container) delete frame_.data();
+    if (!frame_) frame_ = new FrameWidget(container);
+    frame_->Surround(geometry());
+    frame_->stackUnder(this);
+    frame_->show();
   }
 
  protected:
@@ -91,26 +106,7 @@ class CustomWidget : public QWidget {
   }
 
  private:
-  void PlaceFrame() {
-    QWidget* container = parentWidget();
-    // Shown with the control: not hidden on purpose, and seen whenever the container is.
-    const bool hidden_on_purpose =
-        testAttribute(Qt::WA_WState_ExplicitShowHide) && testAttribute(Qt::WA_WState_Hidden);
-    const bool wanted = container && !isWindow() && framed_ && !hidden_on_purpose &&
-                        (isVisible() || !container->isVisible());
-    if (!wanted) {
-      if (frame_) frame_->hide();
-      return;
-    }
-    if (frame_ && frame_->parentWidget() != container) delete frame_.data();
-    if (!frame_) frame_ = new FrameWidget(container);
-    frame_->Surround(geometry());
-    frame_->stackUnder(this);
-    frame_->show();
-  }
-
   TCustomControl& control_;
-  bool framed_ = false;
   QPointer<FrameWidget> frame_;
 };
 
@@ -119,7 +115,7 @@ class CustomNative : public QtNative {
   explicit CustomNative(CustomWidget* widget) : QtNative(widget), widget_(widget) {}
   void Repaint() override { widget_->repaint(); }
   bool Showing() const override { return widget_->isVisible(); }
-  void SetFramed(bool framed) override { widget_->SetFramed(framed); }
+  void FramedChanged() override { widget_->PlaceFrame(); }
 
  private:
   CustomWidget* widget_;

@@ -31,8 +31,6 @@ class QtNative : public NativeControl {
   }
   void SetFocus() override { widget_->setFocus(); }
   bool Focused() const override { return widget_->hasFocus(); }
-  void SetText(const std::string&) override {}
-  std::string Text() const override { return {}; }
 
  private:
   QPointer<QWidget> widget_;

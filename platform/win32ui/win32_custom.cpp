@@ -26,16 +26,14 @@ class CustomNative : public Win32Native {
   explicit CustomNative(TCustomControl& control) : Win32Native(control, CreateCustomWindow(control)), control_(control) {}
 
   void SetBounds(int left, int top, int width, int height) override {
-    if (framed_) InvalidateFrame(Window());
+    if (control_.Framed()) InvalidateFrame(Window());
     Win32Native::SetBounds(left, top, width, height);
-    if (framed_) InvalidateFrame(Window());
+    if (control_.Framed()) InvalidateFrame(Window());
   }
   void SetVisible(bool visible) override {
     Win32Native::SetVisible(visible);
-    if (framed_) InvalidateFrame(Window());
+    if (control_.Framed()) InvalidateFrame(Window());
   }
-  void SetText(const std::string&) override {}
-  std::string Text() const override { return {}; }
   void Repaint() override {
     if (!::IsWindowVisible(Window())) return;
     HDC dc = ::GetDC(Window());
@@ -44,11 +42,7 @@ class CustomNative : public Win32Native {
     ::ValidateRect(Window(), nullptr);
   }
   bool Showing() const override { return ::IsWindowVisible(Window()) != FALSE; }
-  void SetFramed(bool framed) override {
-    framed_ = framed;
-    InvalidateFrame(Window());
-  }
-  bool Framed() const { return framed_; }
+  void FramedChanged() override { InvalidateFrame(Window()); }
 
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
@@ -96,7 +90,6 @@ class CustomNative : public Win32Native {
   }
 
   TCustomControl& control_;
-  bool framed_ = false;
   std::vector<DWORD> rows_;
 };
 
@@ -109,11 +102,6 @@ LRESULT CALLBACK CustomProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
 
 std::unique_ptr<NativeControl> MakeCustomNative(TControl& control) {
   return std::make_unique<CustomNative>(static_cast<TCustomControl&>(control));
-}
-
-bool IsFramedCustom(const Win32Native& native) {
-  auto* custom = dynamic_cast<const CustomNative*>(&native);
-  return custom && custom->Framed();
 }
 
 }  // namespace platform

@@ -12,10 +12,10 @@
 namespace platform {
 namespace {
 
-class EditNative : public Win32Native {
+class EditNative : public Win32TextNative {
  public:
   EditNative(TCustomEdit& edit, bool memo)
-      : Win32Native(edit, CreateChild(L"EDIT", memo ? ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL : ES_AUTOHSCROLL,
+      : Win32TextNative(edit, CreateChild(L"EDIT", memo ? ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL : ES_AUTOHSCROLL,
                                       WS_EX_CLIENTEDGE, edit)),
         edit_(edit),
         memo_(memo) {
@@ -23,9 +23,9 @@ class EditNative : public Win32Native {
   }
 
   void SetMaxLength(int limit) override { ::SendMessageW(Window(), EM_LIMITTEXT, limit > 0 ? limit : 0, 0); }
-  void SetText(const std::string& text) override { Win32Native::SetText(memo_ ? WithCrLf(text) : text); }
+  void SetText(const std::string& text) override { Win32TextNative::SetText(memo_ ? WithCrLf(text) : text); }
   std::string Text() const override {
-    return memo_ ? WithCrLf(Win32Native::Text()) : Win32Native::Text();
+    return memo_ ? WithCrLf(Win32TextNative::Text()) : Win32TextNative::Text();
   }
 
   bool Message(unsigned message, std::uintptr_t wparam, std::intptr_t lparam, std::intptr_t& result) override {

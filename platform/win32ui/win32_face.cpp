@@ -19,10 +19,10 @@
 namespace platform {
 namespace {
 
-class ButtonNative : public Win32Native {
+class ButtonNative : public Win32TextNative {
  public:
   ButtonNative(TControl& control, DWORD style)
-      : Win32Native(control, CreateChild(L"BUTTON", style, 0, control)) {}
+      : Win32TextNative(control, CreateChild(L"BUTTON", style, 0, control)) {}
   void Command(int code) override {
     if (code == BN_CLICKED) Control().Click();
   }
@@ -33,10 +33,10 @@ class ButtonNative : public Win32Native {
 };
 
 // A label sized to its text in its font while AutoSize is on.
-class LabelNative : public Win32Native {
+class LabelNative : public Win32TextNative {
  public:
   explicit LabelNative(TLabel& label)
-      : Win32Native(label, CreateChild(L"STATIC", SS_LEFT, 0, label)), label_(label) {}
+      : Win32TextNative(label, CreateChild(L"STATIC", SS_LEFT, 0, label)), label_(label) {}
   void SetBounds(int left, int top, int width, int height) override {
     if (label_.AutoSize()) {
       const SIZE size = TextSize();
@@ -46,7 +46,7 @@ class LabelNative : public Win32Native {
     Win32Native::SetBounds(left, top, width, height);
   }
   void SetText(const std::string& text) override {
-    Win32Native::SetText(text);
+    Win32TextNative::SetText(text);
     Fit();
   }
   void SetFont(const TFont& font) override {
@@ -73,10 +73,10 @@ class LabelNative : public Win32Native {
 
 // A group box holds controls: it passes their notifications on and draws
 // the frames of its framed children after its own picture.
-class GroupNative : public Win32Native {
+class GroupNative : public Win32TextNative {
  public:
   explicit GroupNative(TControl& control)
-      : Win32Native(control, CreateChild(L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, control)) {
+      : Win32TextNative(control, CreateChild(L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, control)) {
     Subclass();
   }
   bool Message(unsigned message, std::uintptr_t wparam, std::intptr_t lparam, std::intptr_t& result) override {
@@ -145,8 +145,6 @@ class ComboNative : public Win32Native {
     Win32Native::SetFont(font);
     ::SendMessageW(Window(), CB_SETITEMHEIGHT, 0, box_.ItemHeight());
   }
-  void SetText(const std::string&) override {}
-  std::string Text() const override { return {}; }
   void SetItems(const std::vector<std::string>& items) override {
     ::SendMessageW(Window(), CB_RESETCONTENT, 0, 0);
     for (const std::string& item : items)
@@ -171,8 +169,6 @@ class ListNative : public Win32Native {
     Win32Native::SetFont(font);
     ::SendMessageW(Window(), LB_SETITEMHEIGHT, 0, list_.ItemHeight());
   }
-  void SetText(const std::string&) override {}
-  std::string Text() const override { return {}; }
   void SetItems(const std::vector<std::string>& items) override {
     ::SendMessageW(Window(), WM_SETREDRAW, FALSE, 0);
     ::SendMessageW(Window(), LB_RESETCONTENT, 0, 0);

@@ -42,9 +42,9 @@ std::vector<std::string> DroppedFiles(HDROP drop) {
 
 void RegisterFormClass() { RegisterWindowClass(kFormClass, FormProc); }
 
-class FormNative : public Win32Native {
+class FormNative : public Win32TextNative {
  public:
-  FormNative(TForm& form, HWND window) : Win32Native(form, window), form_(form) {}
+  FormNative(TForm& form, HWND window) : Win32TextNative(form, window), form_(form) {}
 
   void SetBounds(int left, int top, int, int) override {
     RECT outer{0, 0, form_.ClientWidth(), form_.ClientHeight()};

@@ -115,11 +115,11 @@ void Win32Native::SetFocus() { ::SetFocus(window_); }
 
 bool Win32Native::Focused() const { return ::GetFocus() == window_; }
 
-void Win32Native::SetText(const std::string& text) { ::SetWindowTextW(window_, Cp1251ToWide(text).c_str()); }
+void Win32TextNative::SetText(const std::string& text) { ::SetWindowTextW(Window(), Cp1251ToWide(text).c_str()); }
 
-std::string Win32Native::Text() const {
-  std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(window_)) + 1, L'\0');
-  text.resize(static_cast<size_t>(::GetWindowTextW(window_, text.data(), static_cast<int>(text.size()))));
+std::string Win32TextNative::Text() const {
+  std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(Window())) + 1, L'\0');
+  text.resize(static_cast<size_t>(::GetWindowTextW(Window(), text.data(), static_cast<int>(text.size()))));
   return WideToCp1251(text);
 }
 
@@ -177,7 +177,8 @@ bool ContainerMessage(HWND container, unsigned message, std::uintptr_t wparam, s
 void PaintChildFrames(HWND container, HDC dc) {
   for (HWND child = ::GetWindow(container, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
     Win32Native* native = NativeOf(child);
-    if (!native || !IsFramedCustom(*native) || !::IsWindowVisible(child)) continue;
+    auto* custom = native ? dynamic_cast<const TCustomControl*>(&native->Control()) : nullptr;
+    if (!custom || !custom->Framed() || !::IsWindowVisible(child)) continue;
     RECT place;
     ::GetWindowRect(child, &place);
     ::MapWindowPoints(nullptr, container, reinterpret_cast<POINT*>(&place), 2);

@@ -28,8 +28,6 @@ class Win32Native : public NativeControl {
   void SetHint(const std::string& hint, bool show) override;
   void SetFocus() override;
   bool Focused() const override;
-  void SetText(const std::string& text) override;
-  std::string Text() const override;
 
   // A notification code of WM_COMMAND sent about this window.
   virtual void Command(int /*code*/) {}
@@ -49,6 +47,15 @@ class Win32Native : public NativeControl {
   TControl& control_;
   HWND window_;
   bool subclassed_ = false;
+};
+
+// A window whose text is its caption or its content: forms, buttons, check
+// boxes, labels, group boxes and edits.
+class Win32TextNative : public Win32Native {
+ public:
+  using Win32Native::Win32Native;
+  void SetText(const std::string& text) override;
+  std::string Text() const override;
 };
 
 // The native control of a window we made, nullptr for any other window.
@@ -74,9 +81,6 @@ HBRUSH BackgroundBrush(TColor color);
 std::unique_ptr<NativeControl> MakeFormNative(TForm& form);
 std::unique_ptr<NativeControl> MakeEditNative(TControl& control);
 std::unique_ptr<NativeControl> MakeCustomNative(TControl& control);
-
-// Self-painted controls: true when the native control is one and framed.
-bool IsFramedCustom(const Win32Native& native);
 
 // The face's module instance.
 HINSTANCE ModuleInstance();
