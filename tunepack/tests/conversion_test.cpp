@@ -179,6 +179,40 @@ TEST_F(Conversion, AFailedTrackStopsTheRunAndDeletesItsFiles) {
   EXPECT_EQ(gauge.text, texts::AtRest());
 }
 
+// Programs that cannot open names outside ASCII in the sources' folder, as
+// on a Windows volume without short names, while the program folder
+// reaches them.
+class NoShortNames : public HiddenProgramRunner {
+ public:
+  explicit NoShortNames(std::string program_folder) : HiddenProgramRunner(1), folder_(std::move(program_folder)) {}
+  std::string ArgumentPath(const std::string& path) const override {
+    if (path.starts_with(folder_)) return path;
+    return std::all_of(path.begin(), path.end(), [](char c) { return (c & 0x80) == 0; }) ? path : "";
+  }
+
+ private:
+  std::string folder_;
+};
+
+TEST_F(Conversion, ANameTheProgramsCannotOpenGoesThroughACopyWithAPlainName) {
+  InstallFakePrograms();
+  NoShortNames runner(Folder());
+  MusicInstaller ascii_only(gauge, tracks, factions, runner);
+  tracks.entries = {Mp3("Кино.mp3", "1"), Mp3("plain.mp3", "2")};
+  EXPECT_TRUE(ascii_only.Convert());
+  EXPECT_EQ(Calls(), (std::vector<std::string>{Decoder(Folder() + Temp(1, ".mp3"), Folder(), 1), Encoder(Folder(), 1),
+                                               Decoder(tracks.entries[1], Folder(), 2), Encoder(Folder(), 2)}));
+  for (int n = 1; n <= 2; ++n) {
+    EXPECT_EQ(ReadFile(Folder() + Temp(n, ".ogg")), FakeOgg(std::to_string(n))) << n;
+    EXPECT_FALSE(FileExists(Folder() + Temp(n, ".mp3"))) << n;
+  }
+
+  // A copy whose decoding fails goes too.
+  tracks.entries = {Mp3("Плохой.mp3", "BAD")};
+  EXPECT_FALSE(ascii_only.Convert());
+  EXPECT_FALSE(FileExists(Folder() + Temp(1, ".mp3")));
+}
+
 // Track 3 fails while the decoders of tracks 1, 2 and 4 still run: they are
 // ended at once (and what they started), no later track starts, and no
 // temporary file of the run is left.
