@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "platform/testing/exe_resources.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/window_driver_windows.h"
 #include "platform/text/cp1251.h"
@@ -44,6 +45,15 @@ bool NoRunFileLeft(const std::string& folder) {
 void Answer(HWND box) {
   ::PostMessageW(box, WM_COMMAND, IDOK, 0);
   WaitFor([&]() -> HWND { return ::IsWindow(box) && ::IsWindowVisible(box) ? nullptr : box; }, 10s);
+}
+
+// As Explorer and the file's properties show it.
+TEST(PackagedTunepack, CarriesItsIconVersionAndManifestAndNoDebuggingInformation) {
+  const platform::testing::ExeResources exe =
+      platform::testing::ReadExeResources(WinePath(UNZIPPED_PACKAGE "/tunepack/tunepack.exe"));
+  platform::testing::ExpectPackagedProgram(exe);
+  EXPECT_EQ(std::vector<unsigned long>(exe.file_version, exe.file_version + 4), (std::vector<unsigned long>{1, 1, 2, 2}));
+  EXPECT_EQ(exe.product_name, L"Tunepack");
 }
 
 TEST(PackagedTunepack, InstallsTracksWithTheirDatesAndCleansUpAsOnLinux) {
