@@ -4,9 +4,10 @@
 // Windows builds of the encoders are) gets its arguments converted to the
 // system's ANSI code page, which has no room for most letters of other
 // scripts: "Кино.mp3" arrives as "????.mp3" under code page 1252, "Café.mp3"
-// as "Cafe.mp3" under 1251, and neither can be opened. Such a path is
-// passed in its short (8.3) form, which is plain ASCII. Elsewhere a program
-// gets the path's bytes as they are.
+// as "Cafe.mp3" under 1251, and neither can be opened. Nor can such a
+// program open a path of MAX_PATH (260) characters or more. Such a path is
+// passed in its short (8.3) form, which is plain ASCII and shorter.
+// Elsewhere a program gets the path's bytes as they are.
 #include <string>
 
 namespace platform {

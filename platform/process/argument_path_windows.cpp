@@ -8,8 +8,7 @@
 namespace platform {
 namespace {
 
-// Whether text comes back unchanged from the ANSI code page, best-fit
-// replacements ("é" as "e") included.
+// Whether text comes back unchanged from the ANSI code page.
 bool SurvivesAnsiCodePage(const std::wstring& text) {
   if (text.empty()) return true;
   const int length = static_cast<int>(text.size());
@@ -22,6 +21,14 @@ bool SurvivesAnsiCodePage(const std::wstring& text) {
   std::wstring back(static_cast<size_t>(units), L'\0');
   ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), bytes, back.data(), units);
   return back == text;
+}
+
+// Whether a path reaches such a program whole: it comes back unchanged
+// from the ANSI code page (best-fit replacements such as "é" for "e"
+// included), and it is shorter than MAX_PATH, the most a program that is
+// not long-path aware can open.
+bool Reaches(const std::wstring& text) {
+  return text.size() < MAX_PATH && SurvivesAnsiCodePage(text);
 }
 
 // The short form of path, or empty when the system gives none.
@@ -38,7 +45,7 @@ std::wstring ShortForm(const std::wstring& path) {
 
 std::string ArgumentPath(const std::string& path) {
   const std::wstring wide = Utf8ToUtf16(path);
-  if (SurvivesAnsiCodePage(wide)) return path;
+  if (Reaches(wide)) return path;
   // Only what exists has a short form: the file itself, or the folders
   // above a file that a program is still to write.
   std::wstring head = wide;
@@ -47,7 +54,7 @@ std::string ArgumentPath(const std::string& path) {
     const std::wstring short_head = ShortForm(head);
     if (!short_head.empty()) {
       const std::wstring whole = short_head + tail;
-      return SurvivesAnsiCodePage(whole) ? Utf16ToUtf8(whole) : std::string();
+      return Reaches(whole) ? Utf16ToUtf8(whole) : std::string();
     }
     // One level up, the separator kept with the folder.
     const size_t last = head.find_last_not_of(L"\\/");

@@ -104,5 +104,33 @@ TEST_F(AnsiCodePage, CommandLinesStayAsTheyAreWhereEveryPathSurvives) {
   EXPECT_EQ(ReadFile(plain + "guitar_2.ogg"), FakeOgg("2"));
 }
 
+// Paths near and over the 260 characters of MAX_PATH: MP3 paths of 259,
+// 260 and 300 characters and a game folder deeper than that. Programs that
+// are not long-path aware get the short form of a path that long.
+TEST_F(AnsiCodePage, PathsNearAndOverTwoHundredSixtyCharactersWork) {
+  const std::string level(60, 'd');
+  const std::string deep = level + "\\" + level + "\\" + level;
+  sources_.MakeDir(deep);
+  const std::string folder = sources_ / deep + "\\";
+  ASSERT_LT(folder.size(), 250u);
+  for (const size_t length : {259u, 260u, 300u}) {
+    tracks.entries.push_back(Mp3(deep + "\\" + std::string(length - folder.size() - 4, 'x') + ".mp3",
+                                 std::to_string(tracks.entries.size() + 1)));
+    ASSERT_EQ(tracks.entries.back().size(), length);
+  }
+  game_.MakeDir(deep + "\\" + level + "\\game");
+  installer.GameDir = game_ / deep + "\\" + level + "\\game";
+  factions.ticked[0] = true;  // dolg
+  installer.CreateMusic();
+
+  EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::ConversionDone()});
+  for (int n = 1; n <= 3; ++n) {
+    const std::string copy = installer.GameDir + "\\gamedata\\sounds\\characters_voice\\human_01\\dolg\\music\\" +
+                             TrackFileName(n, ".ogg");
+    EXPECT_GT(copy.size(), 300u);
+    EXPECT_EQ(ReadFile(copy), FakeOgg(std::to_string(n))) << n;
+  }
+}
+
 }  // namespace
 }  // namespace tunepack::testing
