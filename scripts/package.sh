@@ -50,6 +50,9 @@ if [ $partial = 0 ] && [ "$bin" = "$default_bin" ]; then
 fi
 strip_tool=x86_64-w64-mingw32-strip
 objcopy_tool=x86_64-w64-mingw32-objcopy
+for tool in "$strip_tool" "$objcopy_tool"; do
+  command -v "$tool" >/dev/null || { echo "$0: $tool is missing (scripts/setup.sh installs it)" >&2; exit 2; }
+done
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
