@@ -13,6 +13,8 @@ packages=(
   fonts-dejavu-extra
   # The Windows build and its tests under Wine, and the zip for users.
   g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine zip unzip
+  # The Russian and English system settings the Windows suite runs under.
+  locales
 )
 
 missing=()
