@@ -97,8 +97,10 @@ void PressKeys(const std::vector<unsigned short>& keys) {
   ::SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
 }
 
-DrivenProgram::DrivenProgram(const std::string& exe, const std::string& folder) {
+DrivenProgram::DrivenProgram(const std::string& exe, const std::string& folder,
+                             const std::vector<std::string>& arguments) {
   std::wstring command = L"\"" + Utf8ToUtf16(exe) + L"\"";
+  for (const std::string& argument : arguments) command += L" \"" + Utf8ToUtf16(argument) + L"\"";
   const std::wstring start_in = Utf8ToUtf16(folder.empty() ? exe.substr(0, exe.find_last_of('\\') + 1) : folder);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;

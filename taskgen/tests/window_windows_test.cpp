@@ -11,6 +11,7 @@
 #include "platform/file_io/program_folder.h"
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/text/utf16_windows.h"
 #include "platform/win32ui/tests/what_user_sees.h"
 #include "platform/win32ui/tests/win32_test_support.h"
 #include "platform/win32ui/win32_face.h"
@@ -26,6 +27,7 @@ namespace {
 using platform::testing::RecordingPrompts;
 using platform::testing::TempFolder;
 using testing::W;
+using platform::win32_testing::DropFiles;
 using platform::win32_testing::Paste;
 using platform::win32_testing::Shown;
 using platform::win32_testing::Type;
@@ -213,6 +215,23 @@ TEST_F(QuestWindowOnWin32Test, TheFirstShowFitsTheWindowIntoTheWorkArea) {
     EXPECT_EQ(outer.right - outer.left, width);
   }
   ::SystemParametersInfoW(SPI_SETWORKAREA, 0, &screen, 0);
+}
+
+// A project dropped from Explorer: WM_DROPFILES with its UTF-16 path, a
+// Cyrillic name included, loads it.
+TEST_F(QuestWindowOnWin32Test, AProjectDroppedFromExplorerIsLoaded) {
+  const std::string path = folder / "project/\xD0\xBA\xD0\xB2\xD0\xB5\xD1\x81\xD1\x82.qti";  // квест.qti
+  folder.Write("project/\xD0\xBA\xD0\xB2\xD0\xB5\xD1\x81\xD1\x82.qti", "[Qtm]\r\nquestID=dropped\r\nparent=wolf\r\n");
+  ASSERT_TRUE(DropFiles(*form, {platform::Utf8ToUtf16(path)}));
+  EXPECT_EQ(Shown(form->Edit1), "dropped");
+  EXPECT_EQ(::SendMessageW(Window(form->ComboBox2), CB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(form->SaveDialog1.FileName, path);
+  EXPECT_TRUE(prompts.shown.empty());
+
+  // Two files: nothing changes.
+  ::SetWindowTextW(Window(form->Edit1), L"kept");
+  ASSERT_TRUE(DropFiles(*form, {platform::Utf8ToUtf16(path), platform::Utf8ToUtf16(path)}));
+  EXPECT_EQ(Shown(form->Edit1), "kept");
 }
 
 }  // namespace
