@@ -18,8 +18,8 @@ packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 fonts-wine zip unzip
   # The programs' icons, drawn from icons/*.svg: rsvg-convert and convert.
   librsvg2-bin imagemagick
-  # The Unix locales under which Wine gives the ANSI code pages 1251 and
-  # 1252 to the Windows tests.
+  # The Russian and English system settings the Windows suite runs under
+  # (Wine's ANSI code pages 1251 and 1252).
   locales
 )
 # The locales those tests run under, made where missing (see the end).
