@@ -2,9 +2,10 @@
 // size is made from the form's client size with the system's own frame, so
 // the designed client area holds on any Windows. Showing it the first time
 // runs the first-show event before the window is seen; closing it hides
-// it (the face's message loop ends when the main form is closed). A form that takes
-// dropped files accepts them from Explorer (WM_DROPFILES, for a drop
-// anywhere on it).
+// it (the face's message loop ends when the main form is closed). A form
+// at its designed place is moved, when first shown, only as far as it
+// must to fit the work area. A form that takes dropped files accepts them
+// from Explorer (WM_DROPFILES, for a drop anywhere on it).
 
 #include "platform/controls/form.h"
 #include "platform/text/utf16_windows.h"
@@ -61,7 +62,12 @@ class FormNative : public Win32TextNative {
     }
     if (!shown_) {
       shown_ = true;
-      if (form_.Position() == poScreenCenter) Centre();
+      LayBevelsUnderneath(form_);
+      if (form_.Position() == poScreenCenter) {
+        Centre();
+      } else {
+        FitIntoWorkArea();
+      }
       form_.AboutToShow();
     }
     ::ShowWindow(Window(), SW_SHOW);
@@ -130,6 +136,22 @@ class FormNative : public Win32TextNative {
                    work.top + (work.bottom - work.top - height) / 2, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  // The designed place, moved up and left only as far as the window must to
+  // lie inside the work area (a small screen, the taskbar), and never past
+  // its top-left corner, so that the title bar stays reachable.
+  void FitIntoWorkArea() {
+    RECT outer, work;
+    ::GetWindowRect(Window(), &outer);
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    auto fit = [](LONG start, LONG size, LONG low, LONG high) {
+      if (start + size > high) start = high - size;
+      return start < low ? low : start;
+    };
+    const LONG left = fit(outer.left, outer.right - outer.left, work.left, work.right);
+    const LONG top = fit(outer.top, outer.bottom - outer.top, work.top, work.bottom);
+    if (left != outer.left || top != outer.top)
+      ::SetWindowPos(Window(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 
   TForm& form_;
   bool shown_ = false;
@@ -150,6 +172,23 @@ std::unique_ptr<NativeControl> MakeFormNative(TForm& form) {
                                   ModuleInstance(), nullptr);
   if (form.OnDropFiles) ::DragAcceptFiles(window, TRUE);
   return std::make_unique<FormNative>(form, window);
+}
+
+HWND ActiveFormWindow() {
+  HWND active = ::GetActiveWindow();
+  if (dynamic_cast<FormNative*>(NativeOf(active))) return active;
+  // Not one of ours (a box of another program, or none): the first visible
+  // form of the program.
+  HWND shown = nullptr;
+  ::EnumThreadWindows(
+      ::GetCurrentThreadId(),
+      [](HWND window, LPARAM found) -> BOOL {
+        if (!dynamic_cast<FormNative*>(NativeOf(window)) || !::IsWindowVisible(window)) return TRUE;
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&shown));
+  return shown;
 }
 
 }  // namespace platform

@@ -46,6 +46,17 @@ TTTOOLINFOW HintTool(HWND window, wchar_t* text) {
 
 HINSTANCE ModuleInstance() { return ::GetModuleHandleW(nullptr); }
 
+namespace {
+
+// The program's own icon, resource 1 (see tool_icon in cmake/helpers.cmake),
+// at the given size; the system's where the program has none.
+HICON ProgramIcon(int size) {
+  HANDLE icon = ::LoadImageW(ModuleInstance(), MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, LR_DEFAULTCOLOR);
+  return icon != nullptr ? static_cast<HICON>(icon) : ::LoadIconW(nullptr, IDI_APPLICATION);
+}
+
+}  // namespace
+
 void RegisterWindowClass(const wchar_t* name, WNDPROC proc) {
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof(wc);
@@ -54,7 +65,8 @@ void RegisterWindowClass(const wchar_t* name, WNDPROC proc) {
   wc.lpfnWndProc = proc;
   wc.hInstance = ModuleInstance();
   wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  wc.hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
+  wc.hIcon = ProgramIcon(::GetSystemMetrics(SM_CXICON));
+  wc.hIconSm = ProgramIcon(::GetSystemMetrics(SM_CXSMICON));
   wc.lpszClassName = name;
   ::RegisterClassExW(&wc);
 }
@@ -150,6 +162,20 @@ HBRUSH BackgroundBrush(TColor color) {
   return brush;
 }
 
+namespace {
+
+const TForm* FormOf(HWND window) {
+  Win32Native* root = NativeOf(::GetAncestor(window, GA_ROOT));
+  return root ? dynamic_cast<const TForm*>(&root->Control()) : nullptr;
+}
+
+}  // namespace
+
+HBRUSH FormBrush(HWND window) {
+  const TForm* form = FormOf(window);
+  return BackgroundBrush(form ? form->Color() : clBtnFace);
+}
+
 bool ContainerMessage(HWND container, unsigned message, std::uintptr_t wparam, std::intptr_t lparam,
                       std::intptr_t& result) {
   switch (message) {
@@ -162,8 +188,7 @@ bool ContainerMessage(HWND container, unsigned message, std::uintptr_t wparam, s
       return false;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
-      Win32Native* root = NativeOf(::GetAncestor(container, GA_ROOT));
-      auto* form = root ? dynamic_cast<TForm*>(&root->Control()) : nullptr;
+      const TForm* form = FormOf(container);
       if (!form) return false;
       ::SetBkColor(reinterpret_cast<HDC>(wparam), ColorRef(form->Color()));
       result = reinterpret_cast<std::intptr_t>(BackgroundBrush(form->Color()));

@@ -77,8 +77,19 @@ void InvalidateFrame(HWND child);
 
 // The background brush of windows in a form of that colour.
 HBRUSH BackgroundBrush(TColor color);
+// The background brush of the form that holds window (the button face
+// when it is in none of ours).
+HBRUSH FormBrush(HWND window);
 
 std::unique_ptr<NativeControl> MakeFormNative(TForm& form);
+// The window of the form a modal box belongs to: the active window when it
+// is one of our forms, otherwise the first of them that is visible;
+// nullptr for none.
+HWND ActiveFormWindow();
+// Puts the bevels of container and of the containers in it below every
+// other control, an earlier one below a later one; done once all the
+// form's controls are made (each new window goes below those made before).
+void LayBevelsUnderneath(const TWinControl& container);
 std::unique_ptr<NativeControl> MakeEditNative(TControl& control);
 std::unique_ptr<NativeControl> MakeCustomNative(TControl& control);
 
