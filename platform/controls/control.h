@@ -100,7 +100,6 @@ class TControl {
 // contain other controls.
 class TWinControl : public TControl {
  public:
-
   // Position among the parent's controls in the tab order; -1: the tab key
   // passes it by.
   int TabOrder() const { return tab_order_; }
