@@ -16,7 +16,24 @@
 namespace platform {
 namespace {
 
-qsizetype Characters(const QString& text) { return text.toUcs4().size(); }
+// The whole characters of a text. Half of a pair, which Qt's undo and redo
+// can leave behind when Delete follows them, is left out, so the character
+// goes whole.
+std::u32string WholeCharacters(const QString& text) {
+  std::u32string out;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      out += QChar::surrogateToUcs4(c, text[i + 1]);
+      ++i;
+    } else if (!c.isSurrogate()) {
+      out += c.unicode();
+    }
+  }
+  return out;
+}
+
+size_t Characters(const QString& text) { return WholeCharacters(text).size(); }
 
 // Finds what the user inserted into a line edit, judged against the last
 // accepted text and the selection before the edit, and keeps of it what the
@@ -28,17 +45,17 @@ qsizetype Characters(const QString& text) { return text.toUcs4().size(); }
 class InsertionRules : public QValidator {
  public:
   InsertionRules(QLineEdit* edit, const TCustomEdit& control)
-      : QValidator(edit), control_(control), accepted_(edit->text().toStdU32String()) {
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text.toStdU32String(); });
+      : QValidator(edit), control_(control), accepted_(WholeCharacters(edit->text())) {
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = WholeCharacters(text); });
     // Qt reports the cursor and the selection after each edit has been
     // judged, so at the next one they are those before it.
     const auto note_selection = [this, edit] {
       const QString text = edit->text();
       if (edit->hasSelectedText()) {
-        selection_start_ = static_cast<size_t>(Characters(text.left(edit->selectionStart())));
-        selection_end_ = static_cast<size_t>(Characters(text.left(edit->selectionEnd())));
+        selection_start_ = Characters(text.left(edit->selectionStart()));
+        selection_end_ = Characters(text.left(edit->selectionEnd()));
       } else {
-        selection_start_ = selection_end_ = static_cast<size_t>(Characters(text.left(edit->cursorPosition())));
+        selection_start_ = selection_end_ = Characters(text.left(edit->cursorPosition()));
       }
     };
     connect(edit, &QLineEdit::cursorPositionChanged, this, note_selection);
@@ -46,13 +63,14 @@ class InsertionRules : public QValidator {
   }
   State validate(QString& input, int& pos) const override {
     if (setting_) return Acceptable;
-    const std::u32string after = input.toStdU32String();
-    const size_t cursor = static_cast<size_t>(Characters(input.left(std::clamp<int>(pos, 0, input.size()))));
+    const std::u32string after = WholeCharacters(input);
+    const size_t cursor = Characters(input.left(std::clamp<int>(pos, 0, static_cast<int>(input.size()))));
     const TextChange change = FindChange(accepted_, after, cursor, selection_start_, selection_end_);
     const std::u32string_view inserted =
         std::u32string_view(after).substr(change.head, after.size() - change.tail - change.head);
     const std::u32string kept = control_.Inserting(inserted, change.head + change.tail, accepted_.size());
-    if (kept == inserted) return Acceptable;
+    const bool halves = QString::fromStdU32String(after).size() != input.size();
+    if (kept == inserted && !halves) return Acceptable;
     const std::u32string head = after.substr(0, change.head) + kept;
     input = QString::fromStdU32String(head + after.substr(after.size() - change.tail));
     pos = static_cast<int>(QString::fromStdU32String(head).size());
