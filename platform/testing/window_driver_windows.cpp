@@ -79,8 +79,10 @@ void ChooseItem(HWND combo, int position) {
                  MAKEWPARAM(::GetDlgCtrlID(combo), CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
 }
 
-DrivenProgram::DrivenProgram(const std::string& exe, const std::string& folder) {
+DrivenProgram::DrivenProgram(const std::string& exe, const std::string& folder,
+                             const std::vector<std::string>& arguments) {
   std::wstring command = L"\"" + Utf8ToUtf16(exe) + L"\"";
+  for (const std::string& argument : arguments) command += L" \"" + Utf8ToUtf16(argument) + L"\"";
   const std::wstring start_in = Utf8ToUtf16(folder.empty() ? exe.substr(0, exe.find_last_of('\\') + 1) : folder);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;

@@ -42,8 +42,10 @@ void ChooseItem(HWND combo, int position);
 // One program started for a test; ended at the test's end if it still runs.
 class DrivenProgram {
  public:
-  // Starts exe (UTF-8 path) in folder (its own folder when empty).
-  explicit DrivenProgram(const std::string& exe, const std::string& folder = "");
+  // Starts exe (UTF-8 path) in folder (its own folder when empty), with
+  // the arguments (UTF-8), each quoted on its command line.
+  explicit DrivenProgram(const std::string& exe, const std::string& folder = "",
+                         const std::vector<std::string>& arguments = {});
   ~DrivenProgram();
   DrivenProgram(const DrivenProgram&) = delete;
   DrivenProgram& operator=(const DrivenProgram&) = delete;

@@ -3,15 +3,18 @@
 // the designed client area holds on any Windows. Showing it the first time
 // runs the first-show event before the window is seen, then puts the focus
 // on the first control of the tab chain; closing it hides it, and closing
-// the main form ends the message loop.
+// the main form ends the message loop. A form that takes dropped files
+// accepts them from Explorer (WM_DROPFILES, for a drop anywhere on it).
 
 #include "platform/controls/form.h"
+#include "platform/text/utf16_windows.h"
 #include "platform/win32ui/win32_native.h"
 #include "platform/win32ui/win32_text.h"
 
 // windows.h after our headers: its macros (RGB, DEFAULT_CHARSET, ...) would
 // otherwise replace names in them.
 #include <windows.h>
+#include <shellapi.h>
 
 namespace platform {
 namespace {
@@ -26,6 +29,19 @@ DWORD FormStyle(const TForm& form) {
 constexpr DWORD kFormExStyle = WS_EX_CONTROLPARENT;
 
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+// The paths of a drop, in its order, as UTF-8; the drop is released.
+std::vector<std::string> DroppedFiles(HDROP drop) {
+  std::vector<std::string> paths;
+  const UINT count = ::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+  for (UINT i = 0; i < count; ++i) {
+    std::wstring path(::DragQueryFileW(drop, i, nullptr, 0), L'\0');
+    ::DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size() + 1));
+    paths.push_back(Utf16ToUtf8(path));
+  }
+  ::DragFinish(drop);
+  return paths;
+}
 
 void RegisterFormClass() { RegisterWindowClass(kFormClass, reinterpret_cast<void*>(FormProc)); }
 
@@ -103,6 +119,9 @@ class FormNative : public Win32Native {
         // Reached only by characters typed while no control has the focus.
         form_.KeyPressed(static_cast<char32_t>(wparam));
         return 0;
+      case WM_DROPFILES:
+        form_.FilesDropped(DroppedFiles(reinterpret_cast<HDROP>(wparam)));
+        return 0;
       default:
         break;
     }
@@ -147,6 +166,7 @@ std::unique_ptr<NativeControl> MakeFormNative(TForm& form) {
   HWND window = ::CreateWindowExW(kFormExStyle, kFormClass, L"", FormStyle(form), form.Left(), form.Top(),
                                   form.Width(), form.Height(), nullptr, nullptr,
                                   static_cast<HINSTANCE>(ModuleInstance()), nullptr);
+  if (form.OnDropFiles) ::DragAcceptFiles(window, TRUE);
   return std::make_unique<FormNative>(form, window);
 }
 

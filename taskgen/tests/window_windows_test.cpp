@@ -9,6 +9,7 @@
 #include "platform/file_io/program_folder.h"
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/text/utf16_windows.h"
 #include "platform/win32ui/tests/win32_test_support.h"
 #include "platform/win32ui/win32_face.h"
 #include "taskgen/tests/quest_fixtures.h"
@@ -23,6 +24,7 @@ namespace {
 using platform::testing::RecordingPrompts;
 using platform::testing::TempFolder;
 using testing::W;
+using platform::win32_testing::DropFiles;
 using platform::win32_testing::Paste;
 using platform::win32_testing::Shown;
 using platform::win32_testing::Type;
@@ -183,6 +185,23 @@ TEST_F(QuestWindowOnWin32Test, TabMovesThroughTheFieldsInTabOrder) {
   }
   EXPECT_EQ(visited, testing::DesignedTabTour());
   EXPECT_EQ(form->text.Text(), "");  // Tab moved on instead of typing
+}
+
+// A project dropped from Explorer: WM_DROPFILES with its UTF-16 path, a
+// Cyrillic name included, loads it.
+TEST_F(QuestWindowOnWin32Test, AProjectDroppedFromExplorerIsLoaded) {
+  const std::string path = folder / "project/\xD0\xBA\xD0\xB2\xD0\xB5\xD1\x81\xD1\x82.qti";  // квест.qti
+  folder.Write("project/\xD0\xBA\xD0\xB2\xD0\xB5\xD1\x81\xD1\x82.qti", "[Qtm]\r\nquestID=dropped\r\nparent=wolf\r\n");
+  ASSERT_TRUE(DropFiles(*form, {platform::Utf8ToUtf16(path)}));
+  EXPECT_EQ(Shown(form->Edit1), "dropped");
+  EXPECT_EQ(::SendMessageW(Window(form->ComboBox2), CB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(form->SaveDialog1.FileName, path);
+  EXPECT_TRUE(prompts.shown.empty());
+
+  // Two files: nothing changes.
+  ::SetWindowTextW(Window(form->Edit1), L"kept");
+  ASSERT_TRUE(DropFiles(*form, {platform::Utf8ToUtf16(path), platform::Utf8ToUtf16(path)}));
+  EXPECT_EQ(Shown(form->Edit1), "kept");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ namespace tunepack {
 namespace {
 
 using platform::win32_testing::Click;
+using platform::win32_testing::DropFiles;
 using platform::win32_testing::Printed;
 using platform::win32_testing::Window;
 
@@ -125,6 +126,18 @@ TEST(TunepackExe, CarriesItsVersionInRussianWithCodePage1251) {
     ASSERT_TRUE(::VerQueryValueW(info.data(), key.c_str(), reinterpret_cast<void**>(&value), &length)) << name;
     EXPECT_STREQ(value, L"Tunepack");
   }
+}
+
+// MP3s dropped from Explorer: WM_DROPFILES with a real DROPFILES block; the
+// MP3s among the files become the list, shown with their Unicode names.
+TEST_F(MusicWindowOnWin32, FilesDroppedFromExplorerBecomeTheTracks) {
+  auto form = Open();
+  ASSERT_TRUE(DropFiles(*form, {L"C:\\music\\a.MP3", L"C:\\music\\notes.txt", L"C:\\music\\Jos\u00e9 \u65e5\u672c.mp3"}));
+  EXPECT_EQ(form->TrackPaths(), (std::vector<std::string>{"C:\\music\\a.MP3", "C:\\music\\Jos\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC.mp3"}));
+  wchar_t shown[64] = {};
+  ::SendMessageW(Window(form->ListBox1), LB_GETTEXT, 1, reinterpret_cast<LPARAM>(shown));
+  EXPECT_STREQ(shown, L"C:\\music\\Jos\u00e9 \u65e5\u672c.mp3");
+  EXPECT_TRUE(prompts.shown.empty());
 }
 
 }  // namespace
