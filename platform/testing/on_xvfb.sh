@@ -24,25 +24,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-
-deadline=$((SECONDS + 30))
-display=
-while [ $SECONDS -lt $deadline ]; do
-  display=$(tr -d '[:space:]' <"$work/display")
-  [ -n "$display" ] && break
-  if ! kill -0 "$xvfb_pid" 2>/dev/null; then
-    echo "$0: Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 2
-  fi
-  sleep 0.1
-done
-if [ -z "$display" ]; then
-  echo "$0: Xvfb gave no display in time" >&2
-  exit 2
-fi
+. "$(dirname "$0")/xvfb_display.sh"
+start_xvfb 1280x1024x24 "$work" $((SECONDS + 30)) || exit 2
 
 env -u WAYLAND_DISPLAY DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$@"
