@@ -15,6 +15,8 @@ packages=(
   desktop-file-utils shared-mime-info
   # The Windows build and its tests under Wine, and the zip for users.
   g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine zip unzip
+  # The Russian and English system settings the Windows suite runs under.
+  locales
   # The fuzzers (scripts/fuzz.sh): clang with libFuzzer.
   clang
 )

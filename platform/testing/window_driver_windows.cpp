@@ -79,6 +79,24 @@ void ChooseItem(HWND combo, int position) {
                  MAKEWPARAM(::GetDlgCtrlID(combo), CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
 }
 
+void PressKeys(const std::vector<unsigned short>& keys) {
+  std::vector<INPUT> input;
+  for (unsigned short key : keys) {
+    INPUT down{};
+    down.type = INPUT_KEYBOARD;
+    down.ki.wVk = key;
+    input.push_back(down);
+  }
+  for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
+    INPUT up{};
+    up.type = INPUT_KEYBOARD;
+    up.ki.wVk = *it;
+    up.ki.dwFlags = KEYEVENTF_KEYUP;
+    input.push_back(up);
+  }
+  ::SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
+}
+
 DrivenProgram::DrivenProgram(const std::string& exe, const std::string& folder,
                              const std::vector<std::string>& arguments) {
   std::wstring command = L"\"" + Utf8ToUtf16(exe) + L"\"";

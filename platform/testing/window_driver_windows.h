@@ -39,6 +39,11 @@ HWND NextTabStop(HWND form, HWND control);
 // notice to its parent.
 void ChooseItem(HWND combo, int position);
 
+// Presses keys (virtual-key codes) together on the keyboard and lets them
+// go in the reverse order, as a user does: {VK_MENU, VK_F4} is Alt+F4. They
+// reach the window that has the keyboard, whatever program it belongs to.
+void PressKeys(const std::vector<unsigned short>& keys);
+
 // One program started for a test; ended at the test's end if it still runs.
 class DrivenProgram {
  public:

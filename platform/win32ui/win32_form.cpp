@@ -3,8 +3,10 @@
 // the designed client area holds on any Windows. Showing it the first time
 // runs the first-show event before the window is seen, then puts the focus
 // on the first control of the tab chain; closing it hides it, and closing
-// the main form ends the message loop. A form that takes dropped files
-// accepts them from Explorer (WM_DROPFILES, for a drop anywhere on it).
+// the main form ends the message loop. A form at its designed place is
+// moved, when first shown, only as far as it must to fit the work area. A
+// form that takes dropped files accepts them from Explorer (WM_DROPFILES,
+// for a drop anywhere on it).
 
 #include "platform/controls/form.h"
 #include "platform/text/utf16_windows.h"
@@ -65,7 +67,12 @@ class FormNative : public Win32Native {
     const bool first = !shown_;
     if (first) {
       shown_ = true;
-      if (form_.Position() == poScreenCenter) Centre();
+      LayBevelsUnderneath(form_);
+      if (form_.Position() == poScreenCenter) {
+        Centre();
+      } else {
+        FitIntoWorkArea();
+      }
       form_.AboutToShow();
     }
     ::ShowWindow(Window(), SW_SHOW);
@@ -138,6 +145,22 @@ class FormNative : public Win32Native {
                    work.top + (work.bottom - work.top - height) / 2, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  // The designed place, moved up and left only as far as the window must to
+  // lie inside the work area (a small screen, the taskbar), and never past
+  // its top-left corner, so that the title bar stays reachable.
+  void FitIntoWorkArea() {
+    RECT outer, work;
+    ::GetWindowRect(Window(), &outer);
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    auto fit = [](LONG start, LONG size, LONG low, LONG high) {
+      if (start + size > high) start = high - size;
+      return start < low ? low : start;
+    };
+    const LONG left = fit(outer.left, outer.right - outer.left, work.left, work.right);
+    const LONG top = fit(outer.top, outer.bottom - outer.top, work.top, work.bottom);
+    if (left != outer.left || top != outer.top)
+      ::SetWindowPos(Window(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   void FocusFirst() {
     for (TWinControl* control : chain_) {
       auto* native = dynamic_cast<Win32Native*>(control->Native());
@@ -175,5 +198,12 @@ void SetFormTabChain(TForm& form, const std::vector<TWinControl*>& chain) {
 }
 
 void SetMainForm(TForm* form) { main_form = form; }
+
+Hwnd ActiveFormWindow() {
+  HWND active = ::GetActiveWindow();
+  if (dynamic_cast<FormNative*>(NativeOf(active))) return active;
+  auto* main = main_form ? dynamic_cast<FormNative*>(main_form->Native()) : nullptr;
+  return main && ::IsWindowVisible(main->Window()) ? main->Window() : nullptr;
+}
 
 }  // namespace platform

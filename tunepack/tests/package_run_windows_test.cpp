@@ -2,9 +2,9 @@
 // programs copied next to it as lame.exe and oggenc2.exe and a settings.ini
 // naming a game folder, driven from this test program through window
 // messages only: tracks added through the open dialog, every faction
-// ticked, "Создать музыку" pressed and its message answered. The game
-// folder then holds the same tree, dates and clean-up as the run of the
-// installer's logic on Linux; closing the window ends the program with 0.
+// ticked, "Создать музыку" pressed and its message answered with Enter. The
+// game folder then holds the same tree, dates and clean-up as the run of
+// the installer's logic on Linux; Alt+F4 ends the program with 0.
 // Started with files ("Open with", "Send to"), it lists their MP3s.
 #include <gtest/gtest.h>
 
@@ -26,6 +26,7 @@ namespace {
 using namespace std::chrono_literals;
 using platform::testing::DrivenProgram;
 using platform::testing::FindDescendant;
+using platform::testing::PressKeys;
 using platform::testing::TempFolder;
 using platform::testing::WaitFor;
 using platform::testing::WinePath;
@@ -111,7 +112,10 @@ TEST(PackagedTunepack, InstallsTracksWithTheirDatesAndCleansUpAsOnLinux) {
   ::PostMessageW(FindDescendant(form, L"Button", L"Создать музыку"), BM_CLICK, 0, 0);
   HWND done = tunepack.WaitForDialog(Wide(texts::ConversionDone()), 120s);
   ASSERT_TRUE(done) << "no \"Конвертирование завершено!\"";
-  Answer(done);
+  // Answered from the keyboard, as a user does: Enter.
+  PressKeys({VK_RETURN});
+  EXPECT_TRUE(WaitFor([&]() -> HWND { return ::IsWindow(done) && ::IsWindowVisible(done) ? nullptr : form; }, 30s))
+      << "Enter did not answer the message";
   // The temporary tracks go in the clean-up; from then on the program
   // handles no message until the run is over, so a message sent now is
   // answered once it is.
@@ -121,8 +125,9 @@ TEST(PackagedTunepack, InstallsTracksWithTheirDatesAndCleansUpAsOnLinux) {
   EXPECT_EQ(tunepack.DialogTexts(), std::vector<std::wstring>{});
 
   testing::ExpectWholeRunInstalled(game_dir, folder);
-  ::PostMessageW(form, WM_CLOSE, 0, 0);
-  EXPECT_EQ(tunepack.WaitForEnd(30s), 0);
+  // The window has the keyboard again after the message: Alt+F4 ends it.
+  PressKeys({VK_MENU, VK_F4});
+  EXPECT_EQ(tunepack.WaitForEnd(30s), 0) << "Alt+F4 did not close the window";
 }
 
 // Names given relative to the folder it starts in become full paths.

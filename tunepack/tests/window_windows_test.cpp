@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32ui/tests/what_user_sees.h"
 #include "platform/win32ui/tests/win32_test_support.h"
 #include "platform/win32ui/win32_face.h"
 #include "tunepack/music/music_texts.h"
@@ -22,6 +23,9 @@ using platform::win32_testing::Click;
 using platform::win32_testing::DropFiles;
 using platform::win32_testing::Printed;
 using platform::win32_testing::Window;
+using platform::win32_testing::CoveredWindows;
+using platform::win32_testing::OffColourBackgrounds;
+using platform::win32_testing::UnreadableTexts;
 
 class MusicWindowOnWin32 : public testing::FormFixture {
  protected:
@@ -46,7 +50,11 @@ TEST_F(MusicWindowOnWin32, LayoutAsDesigned) {
   EXPECT_EQ(bold.lfWeight, FW_BOLD);
   EXPECT_EQ(plain.lfWeight, FW_NORMAL);
   EXPECT_EQ(plain.lfHeight, -11);
-  EXPECT_STREQ(plain.lfFaceName, L"MS Sans Serif");
+  // Where "MS Sans Serif" has no Russian letters, a sans serif with them
+  // stands in (platform/win32ui/gdi_fonts.h).
+  if (::GetACP() == 1251) {
+    EXPECT_STREQ(plain.lfFaceName, L"MS Sans Serif");
+  }
   EXPECT_TRUE(::GetWindowLongW(Window(form->ListBox1), GWL_STYLE) & LBS_EXTENDEDSEL);
   EXPECT_EQ(::GetParent(Window(form->CheckBox7)), Window(form->GroupBox1));
   EXPECT_TRUE(form->Button1.Focused());  // the focus starts on "Добавить файлы..."
@@ -96,6 +104,18 @@ TEST_F(MusicWindowOnWin32, TheGaugeShowsItsPictureInASunkenFrame) {
   const Printed window(Window(*form));  // the gauge lies at 8, 292
   EXPECT_EQ(window.At(7, 291), ::GetSysColor(COLOR_BTNSHADOW));
   EXPECT_EQ(window.At(633, 309), ::GetSysColor(COLOR_BTNHIGHLIGHT));
+}
+
+// What a user sees: the captions of the buttons, the group box and its
+// check boxes drawn in a font that has their letters and fitting their
+// controls, nothing covering another control, the group box and its check
+// boxes on the window's colour.
+TEST_F(MusicWindowOnWin32, EveryCaptionIsReadableOnTheWindowsColour) {
+  auto form = Open();
+  HWND window = Window(*form);
+  EXPECT_EQ(UnreadableTexts(window), std::vector<std::string>{});
+  EXPECT_EQ(CoveredWindows(window), std::vector<std::string>{});
+  EXPECT_EQ(OffColourBackgrounds(window), std::vector<std::string>{});
 }
 
 // The version information of tunepack.exe as the system reads it.
