@@ -26,7 +26,7 @@ for fuzzer in typing_rules_fuzzer edit_field_fuzzer; do
   leaks=1
   [ "$fuzzer" = edit_field_fuzzer ] && leaks=0
   rc=0
-  QT_QPA_PLATFORM=offscreen "$program" -max_total_time="$seconds" -max_len=256 -detect_leaks=$leaks \
+  ASAN_OPTIONS=detect_leaks=$leaks QT_QPA_PLATFORM=offscreen "$program" -max_total_time="$seconds" -max_len=256 \
     -artifact_prefix="$build/" "$build/corpus/$fuzzer" >"$build/$fuzzer.log" 2>&1 || rc=$?
   grep -E '^Done|ERROR|SUMMARY' "$build/$fuzzer.log" || true
   echo "corpus: $(find "$build/corpus/$fuzzer" -type f | wc -l) inputs"
