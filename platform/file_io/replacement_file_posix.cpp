@@ -20,11 +20,11 @@ namespace {
 // in folder (a crash mid-copy). A writer that is still at work holds a lock
 // on its temporary file, so its file stays; nothing but our names is looked
 // at.
-void RemoveLeftovers(const std::string& folder, const std::string& stem) {
+void RemoveLeftovers(const std::string& folder, const std::string& file_name) {
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
   if (!dir) return;
   while (const dirent* entry = ::readdir(dir)) {
-    if (!IsTempNameWithStem(entry->d_name, stem)) continue;
+    if (!IsTempNameFor(entry->d_name, file_name)) continue;
     const std::string path = folder + entry->d_name;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
@@ -63,8 +63,9 @@ int ReplacementFile::Open(const std::string& path) {
   }
 
   const std::string folder = ExtractFilePath(target_);
-  const std::string stem = TempNameStem(std::string_view(target_).substr(folder.size()));
-  RemoveLeftovers(folder, stem);
+  const std::string file_name = target_.substr(folder.size());
+  RemoveLeftovers(folder, file_name);
+  const std::string stem = TempNameStem(file_name);
   const std::string pattern = folder + stem + "XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');

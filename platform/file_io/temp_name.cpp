@@ -17,7 +17,9 @@ std::string TempNameStem(std::string_view file_name) {
   return stem + ".";
 }
 
-bool IsTempNameWithStem(std::string_view entry, std::string_view stem) {
+namespace {
+
+bool HasStemAndEnd(std::string_view entry, std::string_view stem) {
   if (entry.size() <= stem.size() || entry.size() > stem.size() + 24 || entry.substr(0, stem.size()) != stem)
     return false;
   for (const char c : entry.substr(stem.size())) {
@@ -25,6 +27,13 @@ bool IsTempNameWithStem(std::string_view entry, std::string_view stem) {
     if (!ours) return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool IsTempNameFor(std::string_view entry, std::string_view file_name) {
+  return HasStemAndEnd(entry, TempNameStem(file_name)) ||
+         HasStemAndEnd(entry, ".~" + std::string(file_name) + ".");
 }
 
 }  // namespace platform

@@ -14,8 +14,9 @@ namespace platform {
 // ".~<16 hex digits>." for a file name (without its folder), UTF-8.
 std::string TempNameStem(std::string_view file_name);
 
-// Whether entry (a name in the folder) is a temporary name of ours with
-// that stem: the stem, then an end of at most 24 letters, digits and dots.
-bool IsTempNameWithStem(std::string_view entry, std::string_view stem);
+// Whether entry (a name in the folder) is a temporary name of ours for the
+// file named file_name: its stem, or the ".~<file_name>." that earlier
+// versions used, then an end of at most 24 letters, digits and dots.
+bool IsTempNameFor(std::string_view entry, std::string_view file_name);
 
 }  // namespace platform

@@ -87,19 +87,22 @@ TEST(ReplaceFileWhole, NamesOfUpTo255BytesCanBeWritten) {
 TEST(ReplaceFileWhole, ATemporaryFileLeftByACrashGoesWhenItsFileIsNextWritten) {
   TempFolder dir;
   const std::string left = TempNameStem("guitar_1.ogg") + "Ab3xYz";
-  const char* others[] = {"guitar_1.ogg.bak", ".~guitar_1.ogg.Ab3xYz", ".~notes"};
+  const std::string left_before = ".~guitar_1.ogg.Ab3xYz";  // as earlier versions named it
+  const char* others[] = {"guitar_1.ogg.bak", ".~guitar_1.ogg", ".~guitar_1.ogg.x-y", ".~notes"};
   const std::string other_file = TempNameStem("guitar_2.ogg") + "Qw12e4";
   dir.Write(left, "half a track");
+  dir.Write(left_before, "half a track");
   for (const char* other : others) dir.Write(other, "user's");
   dir.Write(other_file, "another file's");
   dir.MakeDir(TempNameStem("guitar_1.ogg") + "folder");  // not a file: stays
 
   ASSERT_EQ(ReplaceFileWhole(dir / "guitar_1.ogg", "track"), 0);
   EXPECT_FALSE(FileExists(dir / left));
+  EXPECT_FALSE(FileExists(dir / left_before));
   for (const char* other : others) EXPECT_EQ(ReadFile(dir / other), "user's") << other;
   EXPECT_EQ(ReadFile(dir / other_file), "another file's");
   EXPECT_EQ(ReadFile(dir / "guitar_1.ogg"), "track");
-  EXPECT_EQ(EntriesIn(dir.Path()), 6u);
+  EXPECT_EQ(EntriesIn(dir.Path()), 7u);
 }
 
 // The temporary file of a write still under way is not a leftover.
