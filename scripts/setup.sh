@@ -21,6 +21,8 @@ packages=(
   # The Russian and English system settings the Windows suite runs under
   # (Wine's ANSI code pages 1251 and 1252).
   locales
+  # The fuzzers (scripts/fuzz.sh): clang with libFuzzer.
+  clang
 )
 # The locales those tests run under, made where missing (see the end).
 locales=(ru_RU.UTF-8 en_US.UTF-8)

@@ -20,6 +20,25 @@ std::u32string KeptInsertion(const TypingRules& rules, std::u32string_view inser
   return std::u32string(inserted);
 }
 
+TextChange FindChange(std::u32string_view before, std::u32string_view after, size_t cursor,
+                      size_t selection_start, size_t selection_end) {
+  cursor = std::min(cursor, after.size());
+  const size_t end_left = after.size() - cursor;  // characters after the cursor
+  if (selection_start <= selection_end && selection_end <= before.size() && selection_start <= cursor &&
+      end_left == before.size() - selection_end &&
+      after.substr(0, selection_start) == before.substr(0, selection_start) &&
+      after.substr(cursor) == before.substr(selection_end)) {
+    return {selection_start, end_left};
+  }
+  TextChange change;
+  const size_t most_tail = std::min(end_left, before.size());
+  while (change.tail < most_tail && after[after.size() - 1 - change.tail] == before[before.size() - 1 - change.tail])
+    ++change.tail;
+  const size_t most_head = std::min(before.size(), after.size()) - change.tail;
+  while (change.head < most_head && after[change.head] == before[change.head]) ++change.head;
+  return change;
+}
+
 std::string WithCrLf(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -25,6 +25,22 @@ struct TypingRules {
 std::u32string KeptInsertion(const TypingRules& rules, std::u32string_view inserted,
                              size_t staying, size_t before);
 
+// Where a face that sees only the text before and after an edit finds
+// what the user inserted: after is head characters of before, then the
+// inserted ones, then tail characters of before (its end). selection_start
+// and selection_end give the selection before the edit (both the cursor
+// when nothing was selected), cursor the cursor after it. When after is the
+// selection replaced by text that ends at the cursor, that text is the
+// insertion, whatever it begins with; otherwise (undo, redo) the longest
+// unchanged head and tail around the cursor are kept and the rest counts
+// as inserted. head + tail never exceeds either length.
+struct TextChange {
+  size_t head = 0;
+  size_t tail = 0;
+};
+TextChange FindChange(std::u32string_view before, std::u32string_view after, size_t cursor,
+                      size_t selection_start, size_t selection_end);
+
 // A memo's text with every line break (LF, CR or CR LF) as CR LF.
 std::string WithCrLf(std::string_view text);
 

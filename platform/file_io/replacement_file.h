@@ -2,7 +2,9 @@
 // A file written whole: the bytes go into a temporary file beside the file
 // being replaced, which is renamed over it only once everything is written
 // and on disk. A failure at any point leaves the old file as it was and no
-// temporary file behind.
+// temporary file behind. The temporary name is short (temp_name.h), and
+// one that a crashed run left beside the file is removed when the file is
+// next replaced.
 //
 // A symbolic link is followed: the file it names is replaced and the link
 // stays. An existing file keeps its permission bits; a new one gets 0666

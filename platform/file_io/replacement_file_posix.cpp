@@ -1,6 +1,8 @@
 #include "platform/file_io/replacement_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,8 +11,32 @@
 
 #include "platform/file_io/fd_io.h"
 #include "platform/file_io/file_access.h"
+#include "platform/file_io/temp_name.h"
 
 namespace platform {
+namespace {
+
+// Removes the temporary files of ours for one name that an ended run left
+// in folder (a crash mid-copy). A writer that is still at work holds a lock
+// on its temporary file, so its file stays; nothing but our names is looked
+// at.
+void RemoveLeftovers(const std::string& folder, const std::string& file_name) {
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsTempNameFor(entry->d_name, file_name)) continue;
+    const std::string path = folder + entry->d_name;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+      ::unlink(path.c_str());
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
+}  // namespace
 
 ReplacementFile::~ReplacementFile() { Discard(); }
 
@@ -37,12 +63,18 @@ int ReplacementFile::Open(const std::string& path) {
   }
 
   const std::string folder = ExtractFilePath(target_);
-  const std::string pattern = folder + ".~" + target_.substr(folder.size()) + ".XXXXXX";
+  const std::string file_name = target_.substr(folder.size());
+  RemoveLeftovers(folder, file_name);
+  const std::string stem = TempNameStem(file_name);
+  const std::string pattern = folder + stem + "XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   fd_ = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd_ < 0) return errno;
   temp_.assign(name.data());
+  // The lock tells a writer of the same name in another process that this
+  // file is in use; it ends with the descriptor, or with the process.
+  ::flock(fd_, LOCK_EX | LOCK_NB);
   return 0;
 }
 

@@ -5,9 +5,29 @@
 #include <atomic>
 #include <vector>
 
+#include "platform/file_io/temp_name.h"
 #include "platform/text/utf16_windows.h"
 
 namespace platform {
+namespace {
+
+// Removes the temporary files of ours for one name that an ended run left
+// in folder (a crash mid-copy). A writer still at work holds its file open
+// without sharing, so the deletion of its file fails and it stays; nothing
+// but our names is looked at.
+void RemoveLeftovers(const std::wstring& folder, const std::string& file_name) {
+  WIN32_FIND_DATAW found;
+  const HANDLE search = ::FindFirstFileW((folder + L".~*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0 &&
+        IsTempNameFor(Utf16ToUtf8(found.cFileName), file_name))
+      ::DeleteFileW((folder + found.cFileName).c_str());
+  } while (::FindNextFileW(search, &found));
+  ::FindClose(search);
+}
+
+}  // namespace
 
 bool WinHandle::Valid() const { return handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE; }
 
@@ -39,8 +59,10 @@ TempBeside CreateTempBeside(const std::wstring& target) {
   static std::atomic<unsigned> counter{0};
   const size_t cut = target.find_last_of(L"\\/:");
   const std::wstring folder = cut == std::wstring::npos ? std::wstring() : target.substr(0, cut + 1);
-  const std::wstring name = target.substr(folder.size());
-  const std::wstring stem = folder + L".~" + name + L"." + std::to_wstring(::GetCurrentProcessId()) + L".";
+  const std::string name = Utf16ToUtf8(target.substr(folder.size()));
+  RemoveLeftovers(folder, name);
+  const std::string name_stem = TempNameStem(name);
+  const std::wstring stem = folder + Utf8ToUtf16(name_stem) + std::to_wstring(::GetCurrentProcessId()) + L".";
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::wstring temp = stem + std::to_wstring(counter++);
     HANDLE h = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);

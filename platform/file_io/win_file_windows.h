@@ -26,9 +26,10 @@ class WinHandle {
 // symbolic link at path points to (the link stays).
 std::wstring WriteTarget(const std::string& path);
 
-// Creates a new empty file beside target for writing ("<folder>\.~<name>.<n>")
-// and returns its handle and name; an invalid handle and the error code
-// when none can be made.
+// Creates a new empty file beside target for writing (a short name of
+// temp_name.h, "<stem><process id>.<n>"), after removing the ones an ended
+// run left for that name, and returns its handle and name; an invalid
+// handle and the error code when none can be made.
 struct TempBeside {
   void* handle;
   std::wstring name;

@@ -109,7 +109,10 @@ std::string ReadProfileString(const std::string& path, std::string_view section,
     if (!in_section) continue;
     auto name = KeyName(line.text);
     if (name && !name->empty() && SameText1251(file.Value(*name), key)) {
-      return Truncated(file.Value(Trim(line.text.substr(line.text.find('=') + 1))));
+      // The value ends at its first NUL byte, as the Windows profile
+      // functions end it: what follows never reaches the caller.
+      const std::string value = line.text.substr(line.text.find('=') + 1);
+      return Truncated(file.Value(Trim(value.substr(0, value.find('\0')))));
     }
   }
   return DefaultResult(default_value);

@@ -5,7 +5,8 @@
 // (bytes of value 32 or below) around names and values are trimmed; quotes
 // are kept, so a written value reads back unchanged; the first matching
 // section and key win; a value passes through a 2048-byte buffer, so at most
-// 2047 bytes of it (or of the default) come back. A key that is present with
+// 2047 bytes of it (or of the default) come back, and it ends at its first
+// NUL byte, as the Windows profile functions end it. A key that is present with
 // an empty value gives the empty text, not the default. A file that cannot
 // be read gives the default. The default comes back without its trailing
 // blanks (spaces), as Windows cuts them.

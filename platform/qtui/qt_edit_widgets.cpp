@@ -16,32 +16,64 @@
 namespace platform {
 namespace {
 
-qsizetype Characters(const QString& text) { return text.toUcs4().size(); }
+// The whole characters of a text. Half of a pair, which Qt's undo and redo
+// can leave behind when Delete follows them, is left out, so the character
+// goes whole.
+std::u32string WholeCharacters(const QString& text) {
+  std::u32string out;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      out += QChar::surrogateToUcs4(c, text[i + 1]);
+      ++i;
+    } else if (!c.isSurrogate()) {
+      out += c.unicode();
+    }
+  }
+  return out;
+}
+
+size_t Characters(const QString& text) { return WholeCharacters(text).size(); }
 
 // Finds what the user inserted into a line edit, judged against the last
-// accepted text, and keeps of it what the control allows. The inserted part
-// ends at the cursor; what follows the cursor is the old text's tail, and
-// the old text's head comes before it.
+// accepted text and the selection before the edit, and keeps of it what the
+// control allows. The comparison is made on characters, so a character
+// beyond 16 bits is never split into halves. Every edit is set right in
+// place, none is refused: Qt takes a refused edit back only when the text
+// before it was accepted, and its undo and redo never do, so a refusal
+// there would leave the field open to any later insertion.
 class InsertionRules : public QValidator {
  public:
   InsertionRules(QLineEdit* edit, const TCustomEdit& control)
-      : QValidator(edit), control_(control), accepted_(edit->text()) {
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text; });
+      : QValidator(edit), control_(control), accepted_(WholeCharacters(edit->text())) {
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = WholeCharacters(text); });
+    // Qt reports the cursor and the selection after each edit has been
+    // judged, so at the next one they are those before it.
+    const auto note_selection = [this, edit] {
+      const QString text = edit->text();
+      if (edit->hasSelectedText()) {
+        selection_start_ = Characters(text.left(edit->selectionStart()));
+        selection_end_ = Characters(text.left(edit->selectionEnd()));
+      } else {
+        selection_start_ = selection_end_ = Characters(text.left(edit->cursorPosition()));
+      }
+    };
+    connect(edit, &QLineEdit::cursorPositionChanged, this, note_selection);
+    connect(edit, &QLineEdit::selectionChanged, this, note_selection);
   }
   State validate(QString& input, int& pos) const override {
     if (setting_) return Acceptable;
-    const qsizetype suffix = std::clamp<qsizetype>(input.size() - pos, 0, accepted_.size());
-    const qsizetype most = std::min<qsizetype>(accepted_.size() - suffix, pos);
-    qsizetype prefix = 0;
-    while (prefix < most && input[prefix] == accepted_[prefix]) ++prefix;
-    const QString inserted = input.mid(prefix, pos - prefix);
-    if (inserted.isEmpty()) return Acceptable;
-    const size_t staying = static_cast<size_t>(Characters(input.left(prefix)) + Characters(input.right(suffix)));
-    const QString kept = QString::fromStdU32String(
-        control_.Inserting(inserted.toStdU32String(), staying, static_cast<size_t>(Characters(accepted_))));
-    if (kept.isEmpty() && staying == static_cast<size_t>(Characters(accepted_))) return Invalid;
-    input = input.left(prefix) + kept + input.right(suffix);
-    pos = static_cast<int>(prefix + kept.size());
+    const std::u32string after = WholeCharacters(input);
+    const size_t cursor = Characters(input.left(std::clamp<int>(pos, 0, static_cast<int>(input.size()))));
+    const TextChange change = FindChange(accepted_, after, cursor, selection_start_, selection_end_);
+    const std::u32string_view inserted =
+        std::u32string_view(after).substr(change.head, after.size() - change.tail - change.head);
+    const std::u32string kept = control_.Inserting(inserted, change.head + change.tail, accepted_.size());
+    const bool halves = QString::fromStdU32String(after).size() != input.size();
+    if (kept == inserted && !halves) return Acceptable;
+    const std::u32string head = after.substr(0, change.head) + kept;
+    input = QString::fromStdU32String(head + after.substr(after.size() - change.tail));
+    pos = static_cast<int>(QString::fromStdU32String(head).size());
     return Acceptable;
   }
   // While the program sets the text, anything is accepted.
@@ -50,7 +82,8 @@ class InsertionRules : public QValidator {
  private:
   const TCustomEdit& control_;
   bool setting_ = false;
-  QString accepted_;
+  std::u32string accepted_;
+  size_t selection_start_ = 0, selection_end_ = 0;
 };
 
 class EditWidget : public QLineEdit {

@@ -11,8 +11,24 @@
 namespace platform {
 namespace {
 
+// A message box centred on the screen. Qt places a box without a parent
+// before it has its final size, and 40 pixels higher for the title bar it
+// guesses when it sees no window frame; the box centres its frame once shown.
+class CentredBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    const QRect area = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+  }
+};
+
 void Box(QMessageBox::Icon icon, const std::string& caption, const std::string& text) {
-  QMessageBox box(icon, ToQt(caption), ToQt(text), QMessageBox::Ok);
+  CentredBox box(icon, ToQt(caption), ToQt(text), QMessageBox::Ok);
   // The text wraps at half the screen's width at most.
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     box.setStyleSheet(QString("QLabel { max-width: %1px; }").arg(screen->availableGeometry().width() / 2));

@@ -31,26 +31,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-
 deadline=$((SECONDS + timeout))
-display=
-while [ $SECONDS -lt $deadline ]; do
-  display=$(tr -d '[:space:]' <"$work/display")
-  [ -n "$display" ] && break
-  if ! kill -0 "$xvfb_pid" 2>/dev/null; then
-    echo "$0: Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
-if [ -z "$display" ]; then
-  echo "$0: Xvfb gave no display in time" >&2
-  exit 1
-fi
+. "$(dirname "$0")/xvfb_display.sh"
+start_xvfb 1024x768x24 "$work" "$deadline" || exit 1
 
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=":$display" "$program" >"$work/program.log" 2>&1 &
 program_pid=$!

@@ -161,7 +161,9 @@ TEST_F(GenerateGameFilesTest, OverwritesExistingFilesWhole) {
 }
 
 TEST_F(GenerateGameFilesTest, CyrillicAndLongIdsNameTheFilesInTheSystemEncoding) {
-  for (const std::string& id : {W("квест_1"), std::string(50, 'z'), std::string(" sp ")}) {
+  // An id of 243 bytes names a fragment of 255, the most a name may have.
+  for (const std::string& id :
+       {W("квест_1"), std::string(50, 'z'), std::string(" sp "), std::string(236, 'y'), std::string(243, 'x')}) {
     QuestRecord q = testing::WorkedExample();
     q.questID = id;
     GenerateGameFiles(q, vocabulary, folder.Path());

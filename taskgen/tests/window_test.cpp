@@ -168,6 +168,80 @@ TEST_F(QuestWindowTest, TextSetByTheProgramMayPassTheLimitAndBeShortened) {
   EXPECT_EQ(Shown(form->prior), "1234567");
 }
 
+// Undo and redo restore earlier texts without Qt's check; the rules hold
+// for them too, and for every edit after them. Edit1 takes the keys; the
+// digit fields' filter keeps control keys away, so there the menu's undo
+// and redo stand in.
+TEST_F(QuestWindowTest, UndoAndRedoKeepTheLimitAndTheSingleLine) {
+  const std::string long_text(60, 'a');
+  const struct {
+    platform::TEdit* edit;
+    std::string loaded;  // over the limit, as Load may set it
+    bool keys;
+  } cases[] = {{&form->Edit1, long_text, true}, {&form->reward_rank, "abcdefghx", false}};
+  for (const auto& c : cases) {
+    QLineEdit* edit = Edit(*c.edit);
+    const auto undo = [&] { c.keys ? QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier) : edit->undo(); };
+    const auto redo = [&] {
+      c.keys ? QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier) : edit->redo();
+    };
+    const std::string shortened = c.loaded.substr(0, c.loaded.size() - 1);
+    c.edit->SetText(c.loaded);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    undo();  // would make the text longer again: refused
+    EXPECT_EQ(Shown(*c.edit), shortened);
+    QApplication::clipboard()->setText("1\r\nquestID=injected");
+    edit->paste();
+    EXPECT_EQ(Shown(*c.edit), shortened);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    undo();
+    redo();
+    edit->paste();  // still over the limit: no room
+    EXPECT_EQ(c.edit->Text(), shortened.substr(0, shortened.size() - 2));
+  }
+  // Within the limit undo and redo work as usual.
+  QLineEdit* target = Edit(form->target);
+  Type(target, "abc");
+  QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Shown(form->target), "");
+  QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Shown(form->target), "abc");
+  QApplication::clipboard()->setText("d\ne");
+  target->paste();
+  EXPECT_EQ(Shown(form->target), "abcd");
+}
+
+// A character beyond 16 bits typed over a selection that begins with one
+// sharing its first half stays whole.
+TEST_F(QuestWindowTest, ACharacterBeyondSixteenBitsTypedOverASelectionStaysWhole) {
+  QLineEdit* edit = Edit(form->Edit1);
+  Type(edit, "\U0001F601y");
+  edit->selectAll();
+  Type(edit, "\U0001F600");
+  EXPECT_EQ(edit->text(), QString::fromUtf8("\U0001F600"));
+  Type(edit, "\U0001F601");
+  edit->setSelection(0, 2);  // the first character, both its halves
+  Type(edit, "\U0001F602");
+  EXPECT_EQ(edit->text(), QString::fromUtf8("\U0001F602\U0001F601"));
+}
+
+// A line break the program set is cut when a paste replaces it, also when
+// the pasted text begins with the same break.
+TEST_F(QuestWindowTest, AReplacedLineBreakIsCutWhateverThePasteBeginsWith) {
+  const struct {
+    const char* pasted;
+    const char* shown;
+  } cases[] = {{"\r\nquestID=x", "abcd"}, {"\rx", "abcd"}, {"x\r\ny", "abxcd"}, {"\nx", "abcd"}};
+  for (const auto& c : cases) {
+    form->target.SetText("ab\r\ncd");
+    Edit(form->target)->setSelection(2, 2);  // the CR LF
+    QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+    Edit(form->target)->paste();
+    EXPECT_EQ(form->target.Text(), c.shown) << c.pasted;
+  }
+}
+
 TEST_F(QuestWindowTest, MemoLinesComeBackWithCrLf) {
   Type(QtWidget(form->text), "first line");
   QTest::keyClick(QtWidget(form->text), Qt::Key_Return);

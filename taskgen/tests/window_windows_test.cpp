@@ -135,6 +135,30 @@ TEST_F(QuestWindowOnWin32Test, TextSetByTheProgramMayPassTheLimit) {
   EXPECT_EQ(form->prior.Text(), "1234567");
 }
 
+// The edit's undo, a character beyond 16 bits typed over a selection and
+// a paste over a line break the program set keep the edit's rules, as in
+// the Qt face.
+TEST_F(QuestWindowOnWin32Test, UndoSelectionsAndLineBreaksKeepTheRules) {
+  form->reward_rank.SetText("abcdefghx");  // over the limit, as Load may set it
+  ::SendMessageW(Window(form->reward_rank), EM_SETSEL, 9, 9);
+  Type(form->reward_rank, L"\b");
+  ::SendMessageW(Window(form->reward_rank), EM_UNDO, 0, 0);
+  Paste(form->reward_rank, L"1\r\nquestID=injected");
+  const std::string rank = form->reward_rank.Text();
+  EXPECT_EQ(rank.find_first_of("\r\n"), std::string::npos) << rank;
+  EXPECT_LE(rank.size(), 9u) << rank;
+
+  Type(form->Edit1, L"\U0001F601y");
+  ::SendMessageW(Window(form->Edit1), EM_SETSEL, 0, -1);
+  Type(form->Edit1, L"\U0001F600");
+  EXPECT_EQ(platform::win32_testing::WindowText(Window(form->Edit1)), L"\U0001F600");
+
+  form->target.SetText("ab\r\ncd");
+  ::SendMessageW(Window(form->target), EM_SETSEL, 2, 4);  // the CR LF
+  Paste(form->target, L"\r\nquestID=x");
+  EXPECT_EQ(form->target.Text(), "abcd");
+}
+
 TEST_F(QuestWindowOnWin32Test, MemoLinesComeBackWithCrLf) {
   Type(form->text, L"first line\rsecond line");
   EXPECT_EQ(form->text.Text(), "first line\r\nsecond line");

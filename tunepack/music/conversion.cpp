@@ -123,6 +123,7 @@ bool MusicInstaller::Convert() {
     std::erase_if(active, [](const Track& t) { return t.program < 0; });
   }
 
+  converted_ = TrackIndex;
   platform::Application().ShowMessage(texts::ConversionDone());
   gauge_.SetText(texts::AtRest());
   gauge_.SetProgress(0);

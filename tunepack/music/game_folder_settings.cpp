@@ -2,11 +2,13 @@
 
 #include <cerrno>
 
+#include "platform/app/application.h"
 #include "platform/errors/errors.h"
 #include "platform/file_tree/file_errors.h"
 #include "platform/file_io/program_folder.h"
 #include "platform/text/cp1251.h"
 #include "platform/text/utf8.h"
+#include "tunepack/music/music_texts.h"
 
 namespace tunepack {
 namespace {
@@ -37,6 +39,13 @@ std::optional<std::string> EnsureGameFolder(
   if (settings.Value(kGameFolderKey).empty()) {
     std::string folder;
     select_folder(folder);
+    // The file keeps one folder per line: a line break in the path would
+    // cut it in two, and the next start would install into the first part.
+    while (folder.find_first_of("\r\n") != std::string::npos) {
+      platform::Application().ShowMessage(texts::GameFolderWithLineBreak());
+      folder.clear();
+      select_folder(folder);
+    }
     if (folder.empty()) return std::nullopt;
     settings.SetValue(kGameFolderKey, folder);
   }

@@ -20,7 +20,9 @@ void LoadSettings(platform::TStringList& settings, const std::string& path);
 
 // Makes sure a game folder is known: when "GameFolder" has no value, asks
 // with select_folder (which leaves its argument empty when dismissed) and
-// stores the answer. Then writes the list to the file and returns the game
+// stores the answer; a folder whose path holds a line break is refused
+// with a message and the prompt is shown again. Then writes the list to
+// the file and returns the game
 // folder as a path. A dismissed prompt returns nothing and leaves list and
 // file as they were. A file that cannot be written raises EFCreateError.
 std::optional<std::string> EnsureGameFolder(

@@ -42,6 +42,12 @@ void MusicInstaller::RemoveExtras() {
                          TrackFileName(n, ".ogg"));
     StepProgress(gauge_);
   }
+  // Entries removed from the list during the run: the files converted for
+  // them go too.
+  for (int n = TrackIndex + 1; n <= converted_; ++n) {
+    platform::DeleteFile(TempOggPath(program_folder, n));
+    StepProgress(gauge_);
+  }
   TrackIndex = kMostBanditTracks;
   while (MoreTracks()) {
     const int n = ++TrackIndex;

@@ -64,6 +64,9 @@ class MusicInstaller {
   const FactionBoxes& factions_;
   ProgramRunner& runner_;
   bool running_ = false;
+  // How many tracks the last conversion made: the clean-up deletes all
+  // their files, however short the list has grown since.
+  std::int32_t converted_ = 0;
 };
 
 }  // namespace tunepack

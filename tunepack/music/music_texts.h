@@ -18,6 +18,9 @@ inline std::string NoGameFolder() { return Cp("Не указан каталог 
 inline std::string CannotConvert() { return Cp("Не удалось конвертировать файл "); }
 inline std::string CannotStart() { return Cp("Не удалось запустить "); }
 inline std::string GameFolderPrompt() { return Cp("Укажите каталог с игрой:"); }
+inline std::string GameFolderWithLineBreak() {
+  return Cp("Путь к каталогу с игрой не может содержать перевод строки. Укажите другой каталог.");
+}
 inline std::string TooManyTracks() {
   return Cp("Внимание: будут конвертированы только первые 11 файлов!");
 }

@@ -385,6 +385,32 @@ TEST_F(Conversion, ReadsTheListAfreshBeforeEveryTrack) {
   EXPECT_EQ(live.TrackIndex, 3);
 }
 
+// Entries removed from the list while all five tracks convert: only the
+// entries left are installed, and every file the run made is deleted.
+TEST_F(Conversion, EntriesRemovedDuringTheRunLeaveNoTemporaryFiles) {
+  const struct {
+    const char* name;
+    size_t left;
+  } cases[] = {{"last two removed", 3}, {"list cleared", 0}};
+  for (const auto& c : cases) {
+    factions.ticked[0] = true;
+    tracks.entries = {"/m/1.mp3", "/m/2.mp3", "/m/3.mp3", "/m/4.mp3", "/m/5.mp3"};
+    InProcessRunner removing(5, [&] { tracks.entries.resize(std::min(tracks.entries.size(), c.left)); });
+    MusicInstaller live(gauge, tracks, factions, removing);
+    game_.MakeDir("game" + std::to_string(c.left));  // a game folder of its own per case
+    live.GameDir = Game() + std::to_string(c.left);
+    live.CreateMusic();
+    EXPECT_EQ(removing.lines.size(), 10u) << c.name;  // all five were converted
+    const std::string music = live.GameDir + OnThisSystem("/gamedata/sounds/characters_voice/human_01/dolg/music/");
+    for (int n = 1; n <= 5; ++n) {
+      EXPECT_FALSE(FileExists(Folder() + Temp(n, ".ogg"))) << c.name << " " << n;
+      EXPECT_FALSE(FileExists(Folder() + Temp(n, ".wav"))) << c.name << " " << n;
+      EXPECT_EQ(FileExists(music + Temp(n, ".ogg")), n <= static_cast<int>(c.left))
+          << c.name << " " << n;
+    }
+  }
+}
+
 TEST_F(Conversion, ASecondStartDuringAWaitIsIgnored) {
   factions.ticked[0] = true;
   tracks.entries = {"/m/a.mp3"};

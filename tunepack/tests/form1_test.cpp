@@ -219,6 +219,34 @@ TEST_F(MusicForm, ADismissedPromptEndsTheProgramAndLeavesTheFile) {
   EXPECT_TRUE(form->GameDir().empty());
 }
 
+// A path with a line break would stand in the file as two lines: it is
+// refused and the prompt asks again, until a usable folder or a dismissal.
+TEST_F(MusicForm, AGameFolderWithALineBreakIsRefusedAndAskedForAgain) {
+  const std::string broken[] = {game / "game\nother", game / "game\r", game / "game\r\nx"};
+  for (const std::string& answer : broken) {
+    std::remove((folder / "settings.ini").c_str());
+    prompts.shown.clear();
+    prompts.folder_titles.clear();
+    prompts.folder_answers = {answer, game / "game"};
+    auto form = Open();
+    EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::GameFolderWithLineBreak()});
+    EXPECT_EQ(prompts.folder_titles.size(), 2u);
+    EXPECT_EQ(ReadFile(folder / "settings.ini"), "GameFolder=" + (game / "game") + "\r\n");
+    EXPECT_EQ(form->GameDir(), game / "game");
+    EXPECT_TRUE(form->Showing());
+  }
+  folder.Write("settings.ini", "other=1\r\n");
+  prompts.shown.clear();
+  prompts.folder_titles.clear();
+  prompts.folder_answers = {game / "a\nb"};  // then dismissed
+  auto form = Open();
+  EXPECT_EQ(prompts.Messages(),
+            (std::vector<std::string>{texts::GameFolderWithLineBreak(), texts::NoGameFolder()}));
+  EXPECT_FALSE(form->Showing());
+  EXPECT_EQ(ReadFile(folder / "settings.ini"), "other=1\r\n");
+  EXPECT_TRUE(form->GameDir().empty());
+}
+
 TEST_F(MusicForm, ASettingsFileThatCannotBeWrittenLeavesNoGameFolder) {
   SetReadOnly(folder / "settings.ini", true);
   auto form = Open();

@@ -33,6 +33,28 @@ TEST(TypingRules, InsertionsAreCutAtTheLineBreakAndToTheRoomLeft) {
   }
 }
 
+TEST(TypingRules, TheChangeIsTheSelectionReplacedOrWhatTheCursorShows) {
+  struct Case {
+    const char32_t *before, *after;
+    size_t cursor, selection_start, selection_end;
+    size_t head, tail;
+  };
+  const Case cases[] = {
+      {U"ab\ncd", U"ab\nxcd", 4, 2, 3, 2, 2},  // the break selected, a paste beginning with it
+      {U"ab", U"aab", 2, 1, 1, 1, 1},           // typed at the cursor, same as its neighbour
+      {U"\U0001F601y", U"\U0001F600", 1, 0, 2, 0, 0},  // whole characters, never halves
+      {U"abc", U"ac", 1, 2, 2, 1, 1},           // backspace: nothing inserted
+      {U"abcdefgh", U"abcdefghx", 9, 3, 3, 8, 0},  // undo: not the selection's shape
+      {U"abc", U"xyz", 1, 5, 9, 0, 0},          // a selection beyond the text is ignored
+      {U"aaa", U"aaaa", 4, 0, 0, 3, 0},         // head and tail never overlap
+  };
+  for (const Case& c : cases) {
+    const TextChange change = FindChange(c.before, c.after, c.cursor, c.selection_start, c.selection_end);
+    EXPECT_EQ(change.head, c.head) << c.cursor;
+    EXPECT_EQ(change.tail, c.tail) << c.cursor;
+  }
+}
+
 TEST(TypingRules, MemoLinesEndInCrLf) {
   EXPECT_EQ(WithCrLf("a\nb\rc\r\nd"), "a\r\nb\r\nc\r\nd");
   EXPECT_EQ(WithCrLf("\n\n"), "\r\n\r\n");

@@ -10,6 +10,8 @@
 #include "platform/file_io/file_access.h"
 #include "platform/file_io/path_delim.h"
 #include "platform/file_io/program_folder.h"
+#include "platform/file_io/replacement_file.h"
+#include "platform/file_io/temp_name.h"
 #include "platform/file_io/whole_file.h"
 #include "platform/testing/error_codes.h"
 #include "platform/testing/small_disk.h"
@@ -65,6 +67,56 @@ TEST(ReplaceFileWhole, PathsOutsideTheCodePageReachTheSystem) {
     EXPECT_EQ(content, name);
   }
   EXPECT_EQ(EntriesIn(dir.Path()), 3u);
+}
+
+// Every name the file system allows, up to its 255 bytes, can be written:
+// the temporary name beside it stays short.
+TEST(ReplaceFileWhole, NamesOfUpTo255BytesCanBeWritten) {
+  TempFolder dir;
+  for (size_t length = 247; length <= 255; ++length) {
+    const std::string name = std::string(length - 4, 'n') + ".qti";
+    ASSERT_EQ(ReplaceFileWhole(dir / name, "first"), 0) << length;
+    ASSERT_EQ(ReplaceFileWhole(dir / name, "second"), 0) << length;
+    EXPECT_EQ(ReadFile(dir / name), "second") << length;
+  }
+  EXPECT_EQ(EntriesIn(dir.Path()), 9u);
+}
+
+// A temporary file that a crashed run left beside a file goes when that
+// file is next written; other names, ours for other files included, stay.
+TEST(ReplaceFileWhole, ATemporaryFileLeftByACrashGoesWhenItsFileIsNextWritten) {
+  TempFolder dir;
+  const std::string left = TempNameStem("guitar_1.ogg") + "Ab3xYz";
+  const std::string left_before = ".~guitar_1.ogg.Ab3xYz";  // as earlier versions named it
+  const char* others[] = {"guitar_1.ogg.bak", ".~guitar_1.ogg", ".~guitar_1.ogg.x-y", ".~notes"};
+  const std::string other_file = TempNameStem("guitar_2.ogg") + "Qw12e4";
+  dir.Write(left, "half a track");
+  dir.Write(left_before, "half a track");
+  for (const char* other : others) dir.Write(other, "user's");
+  dir.Write(other_file, "another file's");
+  dir.MakeDir(TempNameStem("guitar_1.ogg") + "folder");  // not a file: stays
+
+  ASSERT_EQ(ReplaceFileWhole(dir / "guitar_1.ogg", "track"), 0);
+  EXPECT_FALSE(FileExists(dir / left));
+  EXPECT_FALSE(FileExists(dir / left_before));
+  for (const char* other : others) EXPECT_EQ(ReadFile(dir / other), "user's") << other;
+  EXPECT_EQ(ReadFile(dir / other_file), "another file's");
+  EXPECT_EQ(ReadFile(dir / "guitar_1.ogg"), "track");
+  EXPECT_EQ(EntriesIn(dir.Path()), 7u);
+}
+
+// The temporary file of a write still under way is not a leftover.
+TEST(ReplacementFile, ASecondWriterOfTheSameNameLeavesTheFirstOnesFile) {
+  TempFolder dir;
+  ReplacementFile first, second;
+  ASSERT_EQ(first.Open(dir / "s.ini"), 0);
+  ASSERT_EQ(second.Open(dir / "s.ini"), 0);
+  ASSERT_EQ(first.Write("one", 3), 0);
+  EXPECT_EQ(first.Commit(), 0);
+  ASSERT_EQ(second.Write("two", 3), 0);
+  EXPECT_EQ(second.Commit(), 0);
+  EXPECT_EQ(ReadFile(dir / "s.ini"), "two");
+  EXPECT_EQ(EntriesIn(dir.Path()), 1u);
 }
 
 TEST(ReplaceFileWhole, AFullDiskKeepsTheOldFileAndLeavesNoTemporaryFile) {

@@ -66,6 +66,21 @@ TEST(ReadProfileString, ValuesAndDefaultsStopAt2047Bytes) {
 // UTF-16 LE text, with the mark, as Notepad's "Unicode" writes it.
 std::string Utf16File(std::string_view utf8) { return std::string(kUtf16LeMark) + Utf8ToUtf16Le(utf8); }
 
+// A NUL byte inside a value ends it there, in a 1251 file and in a UTF-16
+// one alike, so nothing after it reaches the game's files.
+TEST(ReadProfileString, AValueEndsAtItsFirstNul) {
+  using namespace std::string_literals;
+  TempFolder dir;
+  const std::string lines = "[Sys]\r\ntype = art\0efact\r\nnul_first=\0x\r\nafter=kept\r\n"s;
+  dir.Write("c.ini", lines);
+  dir.Write("u.ini", Utf16File(lines));
+  for (const char* file : {"c.ini", "u.ini"}) {
+    EXPECT_EQ(ReadProfileString(dir / file, "Sys", "type", ""), "art") << file;
+    EXPECT_EQ(ReadProfileString(dir / file, "Sys", "nul_first", "d"), "") << file;
+    EXPECT_EQ(ReadProfileString(dir / file, "Sys", "after", ""), "kept") << file;
+  }
+}
+
 TEST(ProfileUtf16, AFileWithTheUtf16MarkIsReadAs1251) {
   TempFolder dir;
   dir.Write("u.ini", Utf16File("[Qtm]\r\n questID = esc_q1 \r\ntext_name=Бандит\r\n"

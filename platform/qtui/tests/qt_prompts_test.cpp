@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <cstdlib>
 
 #include "platform/qtui/qt_prompts.h"
 
@@ -27,6 +28,27 @@ TEST(QtPrompts, MessageBoxWrapsAtHalfTheScreenAndHasNoIcon) {
   EXPECT_EQ(caption, "Tunepack");
   EXPECT_GT(width, 0);
   EXPECT_LE(width, QGuiApplication::primaryScreen()->availableGeometry().width() / 2 + 100);
+}
+
+// Both boxes stand with the centre of their frame on the centre of the screen.
+TEST(QtPrompts, BoxesAreCentredOnTheScreen) {
+  for (const bool error : {false, true}) {
+    QRect frame;
+    QTimer::singleShot(0, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      frame = box->frameGeometry();
+      box->close();
+    });
+    if (error) {
+      QtPrompts().ShowError("Tunepack", "Cannot open file \"x\". No such file or directory.");
+    } else {
+      QtPrompts().ShowMessage("Tunepack", "The conversion is done.");
+    }
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1) << error;
+    EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1) << error;
+  }
 }
 
 }  // namespace

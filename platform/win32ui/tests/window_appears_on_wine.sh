@@ -21,8 +21,14 @@ export WINEPREFIX=$prefix
 if [ ! -f "$wine_dir/x11-prefix.ready" ]; then
   rm -rf "$prefix"
   # The files are shared by hard links; the registry, which Wine rewrites,
-  # is copied, with the X11 driver in place of the null one.
-  cp -al "$wine_dir/prefix" "$prefix" || exit 1
+  # is copied, with the X11 driver in place of the null one. Tests running
+  # beside this one make and delete temporary files in the prefix while it
+  # is copied, so a file that vanished on the way is no failure; the copy
+  # counts when the registry files arrived.
+  cp -al "$wine_dir/prefix" "$prefix" 2>/dev/null
+  for reg in system.reg user.reg userdef.reg; do
+    [ -f "$prefix/$reg" ] || { echo "$0: could not copy the Wine prefix" >&2; exit 1; }
+  done
   for reg in "$prefix"/*.reg; do
     rm -f "$reg"
     cp "$wine_dir/prefix/$(basename "$reg")" "$reg"
