@@ -14,7 +14,7 @@ struct TControlRow {
   TControl* control;
   const char* name;
   TWinControl* parent;
-  int left, top, width, height;  // width and height 0: an auto-sized label
+  int left = 0, top = 0, width = 0, height = 0;  // width and height 0: an auto-sized label
   const char* caption = nullptr;  // UTF-8 in the source; stored as 1251
   int max_length = 0;             // edits: 0 for no limit
   int tab_order = -1;             // windowed controls: -1 for no tab stop

@@ -15,7 +15,6 @@ namespace taskgen {
 class TForm1 : public platform::TForm {
  public:
   TForm1();
-  ~TForm1() override;
 
   platform::TBevel Bevel2;
   platform::TBevel Bevel1;
@@ -81,8 +80,5 @@ class TForm1 : public platform::TForm {
 
   Vocabulary vocabulary_;
 };
-
-// The program's one main window while it exists.
-extern TForm1* Form1;
 
 }  // namespace taskgen
