@@ -173,16 +173,27 @@ TEST_F(QuestForm, ClearPutsZeroIntoTheRewards) {
   EXPECT_EQ(form->ComboBox1.Count(), 3);
 }
 
+// Each field of the record has its own control, both ways: every field
+// holds a value of its own, so a field shown in or read from a neighbour's
+// control is seen.
 TEST_F(QuestForm, EveryFieldGoesToItsControlAndBack) {
-  QuestRecord quest = testing::WorkedExample();
-  quest.init_condition = "{+a}";
-  quest.condlist = "c";
-  quest.time = "12";
-  quest.reward_item = "wpn";
-  quest.description = "d\r\ne";
+  const QuestRecord quest{.questID = "id", .type = 1, .parent = 2, .target = "tg", .init_condition = "ic",
+                          .condlist = "cl", .time = "12", .prior = "3", .reward_money = "500",
+                          .reward_reputation = "-5", .reward_rank = "7", .reward_item = "wpn",
+                          .text_name = "tn", .text = "a\r\nb", .description = "d\r\ne"};
   form->ShowQuest(quest);
-  EXPECT_EQ(form->Edit1.Text(), "esc_q1");
+  const std::pair<const platform::TCustomEdit*, const char*> shown[] = {
+      {&form->Edit1, "id"},          {&form->target, "tg"},
+      {&form->init_condition, "ic"}, {&form->condlist, "cl"},
+      {&form->time, "12"},           {&form->prior, "3"},
+      {&form->reward_money, "500"},  {&form->reward_reputation, "-5"},
+      {&form->reward_rank, "7"},     {&form->reward_item, "wpn"},
+      {&form->text_name, "tn"},      {&form->text, "a\r\nb"},
+      {&form->description, "d\r\ne"},
+  };
+  for (const auto& [control, text] : shown) EXPECT_EQ(control->Text(), text) << control->Name();
   EXPECT_EQ(form->description.Lines(), (std::vector<std::string>{"d", "e"}));
+  EXPECT_EQ(form->ComboBox1.ItemIndex(), 1);
   EXPECT_EQ(form->ComboBox2.ItemIndex(), 2);
   EXPECT_EQ(form->GatherQuest(), quest);
 }

@@ -64,6 +64,9 @@ class MusicInstaller {
   const FactionBoxes& factions_;
   ProgramRunner& runner_;
   bool running_ = false;
+  // The program folder of the run, read once by Convert: the temporary
+  // tracks the installation copies and the clean-up deletes lie in it.
+  std::string program_folder_;
 };
 
 }  // namespace tunepack

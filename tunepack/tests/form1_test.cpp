@@ -32,39 +32,39 @@ TEST_F(MusicForm, AddingFilesReplacesTheListAndWarnsAboveEleven) {
   auto form = Open();
   prompts.file_answers = {Paths(11), Paths(12), {"/other/José 日本.mp3"}};
   form->Button1.Click();
-  EXPECT_EQ(form->TrackPaths(), Paths(11));
+  EXPECT_EQ(form->ListBox1.Items(), Paths(11));
   EXPECT_TRUE(prompts.Messages().empty());
   ASSERT_EQ(prompts.requests.size(), 1u);
   EXPECT_EQ(prompts.requests[0].filter, "mp3|*.mp3");
   EXPECT_TRUE(prompts.requests[0].multi_select);
 
   form->Button1.Click();
-  EXPECT_EQ(form->TrackPaths(), Paths(12));
+  EXPECT_EQ(form->ListBox1.Items(), Paths(12));
   EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::TooManyTracks()});
 
   form->Button1.Click();
-  EXPECT_EQ(form->TrackPaths(), std::vector<std::string>{"/other/José 日本.mp3"});
+  EXPECT_EQ(form->ListBox1.Items(), std::vector<std::string>{"/other/José 日本.mp3"});
 }
 
 TEST_F(MusicForm, CancellingTheDialogKeepsTheList) {
   auto form = Open();
-  form->SetTrackPaths(Paths(3));
+  form->ListBox1.SetItems(Paths(3));
   form->Button1.Click();  // no answer queued: cancelled
-  EXPECT_EQ(form->TrackPaths(), Paths(3));
+  EXPECT_EQ(form->ListBox1.Items(), Paths(3));
 }
 
 TEST_F(MusicForm, RemovingSelectedEntriesKeepsTheOthersInOrder) {
   auto form = Open();
-  form->SetTrackPaths(Paths(5));
+  form->ListBox1.SetItems(Paths(5));
   form->Button4.Click();
-  EXPECT_EQ(form->TrackPaths(), Paths(5));
+  EXPECT_EQ(form->ListBox1.Items(), Paths(5));
   for (int i : {0, 2, 3}) form->ListBox1.SetSelected(i, true);
   form->Button4.Click();
-  EXPECT_EQ(form->TrackPaths(), (std::vector<std::string>{Paths(5)[1], Paths(5)[4]}));
+  EXPECT_EQ(form->ListBox1.Items(), (std::vector<std::string>{Paths(5)[1], Paths(5)[4]}));
   form->Button3.Click();
-  EXPECT_TRUE(form->TrackPaths().empty());
+  EXPECT_TRUE(form->ListBox1.Items().empty());
   form->Button3.Click();
-  EXPECT_TRUE(form->TrackPaths().empty());
+  EXPECT_TRUE(form->ListBox1.Items().empty());
 }
 
 TEST_F(MusicForm, AllBoxSetsTheSixButNotTheOtherWayRound) {
@@ -152,7 +152,7 @@ TEST_F(MusicForm, ASettingsFileThatCannotBeWrittenLeavesNoGameFolder) {
   EXPECT_TRUE(form->GameDir().empty());
   EXPECT_TRUE(form->Showing());
   form->CheckBox1.SetChecked(true);
-  form->SetTrackPaths(Paths(1));
+  form->ListBox1.SetItems(Paths(1));
   form->Button2.Click();
   EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::NoGameFolder()});
 }

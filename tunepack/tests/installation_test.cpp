@@ -115,6 +115,31 @@ TEST_F(CreateMusic, InstallsEveryTickedFactionThenCleansUp) {
   EXPECT_EQ(gauge.progress, 0);
 }
 
+// The program folder is read once a run: pointed elsewhere when the copying
+// starts, the installation still copies the run's tracks from it and the
+// clean-up deletes them there.
+TEST_F(CreateMusic, ReadsTheProgramFolderOnceARun) {
+  InstallFakePrograms();
+  tracks.entries = Mp3s(2);
+  factions.ticked[kDolg] = true;
+  platform::testing::TempFolder elsewhere;
+  struct MovingGauge : FakeGauge {
+    void SetText(const std::string& value) override {
+      FakeGauge::SetText(value);
+      if (value == texts::Copying()) platform::SetProgramFolderForTesting(to);
+    }
+    std::string to;
+  } moving;
+  moving.to = elsewhere.Path();
+  MusicInstaller run{moving, tracks, factions, runner};
+  run.GameDir = Game();
+  run.CreateMusic();
+  EXPECT_TRUE(prompts.Errors().empty());
+  EXPECT_EQ(ReadFile(Music("human_02", "dolg") + "guitar_2.ogg"), FakeOgg("mp3 #2"));
+  EXPECT_FALSE(FileExists(Folder() + "guitar_1.ogg"));
+  EXPECT_FALSE(FileExists(Folder() + "guitar_2.ogg"));
+}
+
 TEST_F(CreateMusic, AppliesTheStalkerAndBanditRules) {
   InstallFakePrograms();
   tracks.entries = Mp3s(9);

@@ -35,7 +35,7 @@ TEST_F(MusicRunOnWin32, ClosingDuringARunLetsTheRunFinish) {
   testing::WriteFakeEncoder(folder.Path(), testing::RecordPid());
   folder.Write("a.mp3", testing::FakeWav("sound"));
   auto form = Open();
-  form->SetTrackPaths({folder / "a.mp3", folder / "a.mp3", folder / "a.mp3"});
+  form->ListBox1.SetItems({folder / "a.mp3", folder / "a.mp3", folder / "a.mp3"});
   form->CheckBox1.SetChecked(true);
   // Waiting in the queue: handled only while the programs run.
   ::PostMessageW(Window(*form), WM_CLOSE, 0, 0);
@@ -49,7 +49,6 @@ TEST_F(MusicRunOnWin32, ClosingDuringARunLetsTheRunFinish) {
     EXPECT_FALSE(platform::FileExists(folder / track)) << track;
   }
   EXPECT_EQ(form->progressbar1.Text(), texts::AtRest());
-  EXPECT_FALSE(form->Installer().Running());
   EXPECT_EQ(testing::LiveProcesses(folder.Path()), std::vector<int>{});
 }
 

@@ -80,8 +80,11 @@ void TForm1::LayOut() {
 }
 
 void TForm1::SetUpGauge() {
+  // The designed settings, applied as a form description is loaded: no
+  // range check and no paint until all are in, then one paint.
   kro::TKroGauge& g = progressbar1;
   status_.Attach(&g);
+  g.BeginLoading();
   g.SetForeColor(platform::clNavy);
   kro::TGFont font;
   font.SetColor(platform::clBlack);
@@ -104,6 +107,7 @@ void TForm1::SetUpGauge() {
   g.SetEdge(0);
   g.SetRunningStrip(false);
   g.SetRuningStep(1);
+  g.EndLoading();
 }
 
 int TForm1::Count() const { return ListBox1.Count(); }
@@ -118,7 +122,7 @@ bool TForm1::Ticked(int faction) const {
 void TForm1::Button1Click() {
   // A cancelled dialog leaves the list as it was.
   if (!OpenDialog1.Execute()) return;
-  SetTrackPaths(OpenDialog1.Files);
+  ListBox1.SetItems(OpenDialog1.Files);
   if (Count() > kMaxTracks) platform::Application().ShowMessage(texts::TooManyTracks());
 }
 
