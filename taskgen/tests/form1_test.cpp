@@ -11,7 +11,7 @@
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/user_input.h"
-#include "taskgen/tests/quest_fixtures.h"
+#include "taskgen/tests/quest_form_fixture.h"
 
 namespace taskgen {
 namespace {
@@ -23,28 +23,8 @@ using platform::testing::TempFolder;
 using platform::testing::TypeInto;
 using testing::W;
 
-class QuestForm : public ::testing::Test {
+class QuestForm : public testing::QuestFormFixture<> {
  protected:
-  void SetUp() override {
-    folder.MakeDir("work");
-    folder.MakeDir("project");
-    folder.Write("config.ini", W("[Sys]\r\nparent=trader barman wolf\r\n"
-                                 "type=eliminate_lager defend_lager kill_stalker\r\n"
-                                 "[Parent]\r\nwolf=Волк [wolf]\r\n"
-                                 "[Type]\r\nkill_stalker=убить сталкера [kill_stalker]\r\n"));
-    platform::SetProgramFolderForTesting(folder.Path());
-    platform::Application().SetTitle("Taskgen");
-    Open();
-  }
-  void TearDown() override {
-    form.reset();
-    platform::SetProgramFolderForTesting("");
-  }
-  void Open() {
-    form = std::make_unique<TForm1>();
-    form->Show();
-  }
-
   // Types the worked example quest into the window.
   void TypeWorkedExample() {
     TypeInto(form->Edit1, "esc_q1");
@@ -58,10 +38,6 @@ class QuestForm : public ::testing::Test {
     TypeInto(form->text_name, "Bandit");
     form->text.SetText("first line\r\nsecond line");
   }
-
-  TempFolder folder;
-  RecordingPrompts prompts;
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(QuestForm, FirstShowFillsTheDropDownsWithoutSelection) {

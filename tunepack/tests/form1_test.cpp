@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 
 #include "platform/app/application.h"
 #include "platform/file_io/program_folder.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/text/cp1251.h"
 #include "tunepack/tests/form_fixture.h"
 #include "platform/testing/user_input.h"
 #include "tunepack/music/music_texts.h"
@@ -89,16 +91,16 @@ TEST_F(MusicForm, AllBoxAloneIsNoFaction) {
   EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::NoFaction()});
 }
 
+// The gauge's designed settings are all its initial values (the gauge's
+// own tests pin those); what the window adds is its place and the text at
+// rest.
 TEST_F(MusicForm, TheGaugeIsSetAsDesignedAndAtRest) {
   auto form = Open();
   const kro::TKroGauge& g = form->progressbar1;
-  EXPECT_EQ(g.Text(), texts::AtRest());
+  EXPECT_EQ(g.Text(), platform::Utf8ToCp1251("Добавьте свою музыку"));
   EXPECT_EQ(g.Progress(), 0);
-  EXPECT_EQ(g.ForeColor(), platform::clNavy);
-  EXPECT_EQ(g.Font().ColorOnFilled(), platform::clWhite);
-  EXPECT_EQ(g.Font().Height(), -11);
-  EXPECT_EQ(g.Pie3DHeight(), 20);
   EXPECT_EQ(g.Parent(), form.get());
+  EXPECT_EQ((std::array{g.Left(), g.Top(), g.Width(), g.Height()}), (std::array{8, 292, 625, 17}));
   EXPECT_TRUE(form->Button2.Font().Style().Contains(platform::fsBold));
   EXPECT_FALSE(form->Button1.Font().Style().Contains(platform::fsBold));
   EXPECT_EQ(form->GameDir(), game / "game");

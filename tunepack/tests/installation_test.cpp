@@ -27,34 +27,6 @@ using platform::testing::SetReadOnly;
 
 enum Faction { kDolg, kFreedom, kBandit, kStalker, kNewbie, kMilitary };
 
-// Every file below the game folder, as paths relative to it.
-std::set<std::string> Tree(const std::string& root) {
-  std::set<std::string> files;
-  if (!DirectoryExists(root)) return files;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
-    if (!e.is_regular_file()) continue;
-    std::string relative = e.path().string().substr(root.size() + 1);
-    std::replace(relative.begin(), relative.end(), '\\', '/');
-    files.insert(relative);
-  }
-  return files;
-}
-
-std::set<std::string> Installed(const std::string& voice, const std::string& faction, int from, int to) {
-  std::set<std::string> files;
-  for (int n = from; n <= to; ++n) {
-    files.insert("gamedata/sounds/characters_voice/" + voice + "/" + faction + "/music/guitar_" +
-                 std::to_string(n) + ".ogg");
-  }
-  return files;
-}
-
-std::set<std::string> Join(std::initializer_list<std::set<std::string>> sets) {
-  std::set<std::string> all;
-  for (const auto& s : sets) all.insert(s.begin(), s.end());
-  return all;
-}
-
 using CreateMusic = MusicTest;
 
 TEST_F(CreateMusic, WithoutATickedFactionOnlyTellsTheUser) {

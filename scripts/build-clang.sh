@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# ./scripts/build-clang.sh — builds the Linux targets once more with clang
+# in build-clang/, every warning an error, so that the tree stays free of
+# warnings with both compilers. A build only: the tests run on the gcc
+# build in build/. Without optimisation or debug information, to be quick.
+# Installs what is missing first.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-clang" \
+  -DCMAKE_BUILD_TYPE= -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+cmake --build "$root/build-clang" -j"$(nproc)"
