@@ -1,5 +1,28 @@
-# add_unit_tests(<name> SOURCES <files...> LIBS <libs...> [QT])
+# system_sources(<target> <piece>...)
+# The files of each piece that differs between the systems: <piece>_posix.cpp
+# on Linux, <piece>_windows.cpp on Windows (code both systems share stays in
+# <piece>.cpp, listed as a plain source). A piece that only one system needs
+# has only that file and is left out on the other; a piece with neither file
+# is a mistake and stops the configuration.
+function(system_sources target)
+  if(WIN32)
+    set(system windows)
+  else()
+    set(system posix)
+  endif()
+  foreach(piece IN LISTS ARGN)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${piece}_${system}.cpp)
+      target_sources(${target} PRIVATE ${piece}_${system}.cpp)
+    elseif(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${piece}_posix.cpp AND
+           NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${piece}_windows.cpp)
+      message(FATAL_ERROR "system_sources: neither ${piece}_posix.cpp nor ${piece}_windows.cpp in ${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
+  endforeach()
+endfunction()
+
+# add_unit_tests(<name> SOURCES <files...> [SYSTEM <pieces...>] LIBS <libs...> [QT])
 # Builds one GoogleTest executable and registers its cases with CTest.
+# SYSTEM: pieces whose test differs between the systems (see system_sources).
 # QT: the test needs a QApplication; it runs on the headless "offscreen" platform.
 # Does nothing when BUILD_TESTING is off.
 # On Windows a QT test is left out (there is no Qt there), and each test
@@ -9,12 +32,13 @@ function(add_unit_tests name)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "QT" "" "SOURCES;SYSTEM;LIBS" ${ARGN})
   if(WIN32)
     if(T_QT)
       return()
     endif()
     add_executable(${name} ${T_SOURCES})
+    system_sources(${name} ${T_SYSTEM})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
     add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
     set_tests_properties(${name} PROPERTIES TIMEOUT 300)
@@ -22,6 +46,7 @@ function(add_unit_tests name)
     return()
   endif()
   add_executable(${name} ${T_SOURCES})
+  system_sources(${name} ${T_SYSTEM})
   if(T_QT)
     target_link_libraries(${name} PRIVATE ${T_LIBS} platform_qt_test_main GTest::gtest)
   else()

@@ -1,8 +1,8 @@
 // The file calls as every system gives them: whole-file writes and reads,
 // their failures with the system's cause, a full disk, names outside the
 // code page, and the program folder with the system's separator. The
-// system-only cases stand in file_io_test.cpp (POSIX) and
-// file_io_windows_test.cpp.
+// system-only cases stand in file_io_test_posix.cpp and
+// file_io_test_windows.cpp.
 #include <gtest/gtest.h>
 
 #include <filesystem>
