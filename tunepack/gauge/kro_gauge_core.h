@@ -1,9 +1,9 @@
 #pragma once
 // TKroGaugeCore: the properties (TGaugeProperties), their rules and the
 // paint of the progress gauge TKroGauge, in plain C++. It paints into an
-// off-screen "control picture" of its client size; the window class (cm_KroGauges.h) shows that
-// picture and overrides Refresh so that a repaint reaches the screen before
-// a setter returns.
+// off-screen "control picture" of its client size; the window class
+// (cm_KroGauges.h) shows that picture and overrides Refresh so that a
+// repaint reaches the screen before a setter returns.
 #include <cstdint>
 #include <string>
 
@@ -111,8 +111,6 @@ class TKroGaugeCore {
   // The picture as last painted, ClientWidth x ClientHeight once painted.
   const platform::TBitmap& ControlPicture() const { return control_; }
 
-  // The published properties as they stand.
-  const TGaugeProperties& Properties() const { return props_; }
   // The look the painters are given: the properties plus this paint's
   // size, percentage, tiles, strip offset and fill length.
   TGaugeLook Look() const;

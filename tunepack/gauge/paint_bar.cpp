@@ -37,9 +37,10 @@ void CopyBlock(const TBitmap& from, int fx, int fy, TBitmap& to, int tx, int ty,
 
 // The fill rounded down to whole blocks, unless it is the whole length.
 int BlockLength(int fill, int length, bool horizontal, const TGaugeLook& look) {
-  if (!look.properties.fore_as_blocks) return fill;
-  const TBitmap& t = look.properties.texture_on_fore;
-  const int b = look.properties.fore_block_size != 0 ? look.properties.fore_block_size : (horizontal ? t.Width() : t.Height());
+  const TGaugeProperties& gauge = look.properties;
+  if (!gauge.fore_as_blocks) return fill;
+  const TBitmap& t = gauge.texture_on_fore;
+  const int b = gauge.fore_block_size != 0 ? gauge.fore_block_size : (horizontal ? t.Width() : t.Height());
   // Without a block length (no size and no texture extent) the fill is not rounded.
   if (b == 0 || fill == length) return fill;
   return (fill / b) * b;

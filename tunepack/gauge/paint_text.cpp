@@ -71,12 +71,13 @@ TTextPlacement PlaceText(const TRect& r, const TGaugeLook& look) {
 }
 
 void PaintText(TBitmap& image, const TRect& r, const TGaugeLook& look) {
+  const TGaugeProperties& gauge = look.properties;
   const TTextPlacement place = PlaceText(r, look);
   TCanvas& c = image.Canvas();
   const platform::TCanvasStateSaver keep(c);
   TakeFont(c, look);
 
-  if (look.properties.font.FixTextColor()) {
+  if (gauge.font.FixTextColor()) {
     c.SetBkMode(platform::bkTransparent);
     c.TextOut(place.x, place.y, place.text);
     return;
@@ -90,7 +91,7 @@ void PaintText(TBitmap& image, const TRect& r, const TGaugeLook& look) {
     TCanvas& m = mask.Canvas();
     m.SetFontEngine(look.engine);
     m.Brush().SetStyle(platform::bsClear);
-    m.Font().Assign(look.properties.font);
+    m.Font().Assign(gauge.font);
     m.Font().SetColor(platform::clWhite);
     m.TextRect(r, place.x, place.y, place.text);
     const platform::TCanvasStateSaver keep_mode(c);
@@ -98,12 +99,12 @@ void PaintText(TBitmap& image, const TRect& r, const TGaugeLook& look) {
     c.Draw(0, 0, mask);
   }
 
-  if (look.properties.running_strip) {
-    RecolourText(image, place.q, look.properties.font.ColorOnFilled(), platform::InvertColor(look.properties.fore_color));
-    RecolourText(image, place.q, look.properties.font.ColorOnBackground(), platform::InvertColor(look.properties.back_color));
+  if (gauge.running_strip) {
+    RecolourText(image, place.q, gauge.font.ColorOnFilled(), platform::InvertColor(gauge.fore_color));
+    RecolourText(image, place.q, gauge.font.ColorOnBackground(), platform::InvertColor(gauge.back_color));
     return;
   }
-  KindTraits(look.properties.kind).recolour_text(image, place, look);
+  KindTraits(gauge.kind).recolour_text(image, place, look);
 }
 
 }  // namespace kro

@@ -46,10 +46,11 @@ void RecolourBarText(TBitmap& image, const TTextPlacement& place, const TGaugeLo
 
 // The pies recolour the whole text rectangle, the 3-D side's colour too.
 void RecolourPieText(TBitmap& image, const TTextPlacement& place, const TGaugeLook& look) {
-  const TColor on_filled = look.properties.font.ColorOnFilled();
-  RecolourText(image, place.q, on_filled, InvertColor(look.properties.fore_color));
-  if (KindTraits(look.properties.kind).side) RecolourText(image, place.q, on_filled, InvertColor(look.properties.pie_3d_color));
-  RecolourText(image, place.q, look.properties.font.ColorOnBackground(), InvertColor(look.properties.back_color));
+  const TGaugeProperties& gauge = look.properties;
+  const TColor on_filled = gauge.font.ColorOnFilled();
+  RecolourText(image, place.q, on_filled, InvertColor(gauge.fore_color));
+  if (KindTraits(gauge.kind).side) RecolourText(image, place.q, on_filled, InvertColor(gauge.pie_3d_color));
+  RecolourText(image, place.q, gauge.font.ColorOnBackground(), InvertColor(gauge.back_color));
 }
 
 // A scratch image of rect's size with a solid brush of on takes rect by
