@@ -15,7 +15,8 @@
 #     tunepack/gauge) include nothing of platform/controls, platform/dialogs
 #     or a face: they work on plain values;
 #   - a face (platform/qtui, platform/win32ui) is included only by the faces
-#     themselves, the start-ups (main.cpp), the tests and the benchmarks;
+#     themselves, the start-ups (main.cpp), the tests, their helpers
+#     (platform/testing) and the benchmarks;
 #   - platform/controls includes no face: the controls speak to a face only
 #     through their face interface.
 set -uo pipefail
@@ -68,7 +69,7 @@ mapfile -t logic < <(logic_files)
 broken "the logic folders include nothing of platform/controls, platform/dialogs or a face" \
   "$(includes "platform/(controls|dialogs)/|$face" "${logic[@]}")"
 
-face_allowed='^platform/(qtui|win32ui)/|(^|/)main\.cpp$|(^|/)tests/|(^|/)bench/'
+face_allowed='^platform/(qtui|win32ui)/|^platform/testing/|(^|/)main\.cpp$|(^|/)tests/|(^|/)bench/'
 mapfile -t not_face_files < <(sources platform taskgen tunepack | grep -vE "$face_allowed")
 broken "a face only in the faces, the start-ups, the tests and the benchmarks" \
   "$(includes "$face" "${not_face_files[@]}")"

@@ -13,8 +13,12 @@ packages=(
   lame vorbis-tools
   xvfb xauth x11-utils
   fonts-dejavu-extra
+  # The per-user install: its menu entries are checked, its file types registered.
+  desktop-file-utils shared-mime-info
   # The Windows build and its tests under Wine, and the zip for users.
   g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine zip unzip
+  # The Russian and English system settings the Windows suite runs under.
+  locales
 )
 
 missing=()

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the Linux
-# suite in build/, then the Windows suite in build-windows/ under Wine, then
+# suite in build/, then the Windows suite in build-windows/ under Wine with
+# Russian system settings (Wine's code page 1251 for non-Unicode programs),
+# and its window tests again with English ones (code page 1252, as on a
+# Western Windows). The two locales are made when missing (as root). Last,
 # a build of the Linux tree with clang (build-clang/, no tests). Each step
 # runs even when one before it fails; the exit code says whether all
 # passed.
@@ -13,9 +16,27 @@ if "$root/scripts/build.sh"; then
   (cd "$root/build" && ctest --output-on-failure -j"$jobs" --timeout 600) && linux=0
 fi
 
+# The name of an installed UTF-8 locale for lang (ru_RU, en_US), made when
+# missing and run as root; empty when there is none.
+utf8_locale() {
+  if ! locale -a 2>/dev/null | grep -qix "$1\.utf-\?8" && [ "$(id -u)" = 0 ]; then
+    localedef -i "$1" -f UTF-8 "$1.UTF-8" >/dev/null 2>&1
+  fi
+  locale -a 2>/dev/null | grep -qix "$1\.utf-\?8" && echo "$1.UTF-8"
+}
+
 windows=1
 if "$root/scripts/build-windows.sh"; then
-  (cd "$root/build-windows" && ctest --output-on-failure -j"$jobs" --timeout 600) && windows=0
+  russian=$(utf8_locale ru_RU) english=$(utf8_locale en_US)
+  [ -n "$russian" ] || echo "No Russian locale (ru_RU.UTF-8): the Windows suite runs with the current one." >&2
+  [ -n "$english" ] || echo "No English locale (en_US.UTF-8): the window tests run once." >&2
+  ru=1 en=0
+  (cd "$root/build-windows" && LC_ALL=${russian:-${LC_ALL:-}} ctest --output-on-failure -j"$jobs" --timeout 600) && ru=0
+  if [ -n "$english" ]; then
+    (cd "$root/build-windows" && LC_ALL=$english ctest --output-on-failure -j"$jobs" --timeout 600 \
+      -R 'win32ui|win32_window|win32_run|window_appears_on_wine') || en=1
+  fi
+  [ $ru = 0 ] && [ $en = 0 ] && windows=0
 fi
 
 # The same Linux tree built with clang: a build only, its tests are the

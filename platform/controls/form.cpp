@@ -53,6 +53,7 @@ void TForm::Show() {
 }
 
 void TForm::Close() {
+  close_asked_ = true;
   if (Native()) {
     Native()->Close();
     return;
@@ -76,6 +77,13 @@ void TForm::AboutToShow() {
   if (shown_once_) return;
   shown_once_ = true;
   if (OnShow) RunHandler(OnShow);
+  std::vector<std::string> start_files = std::move(start_files_);
+  start_files_.clear();
+  if (!start_files.empty() && !close_asked_) FilesDropped(start_files);
+}
+
+void TForm::FilesDropped(const std::vector<std::string>& paths) {
+  if (OnDropFiles) RunHandler([&] { OnDropFiles(paths); });
 }
 
 void TForm::Closed() {

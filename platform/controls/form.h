@@ -2,9 +2,11 @@
 // A form: a top-level window holding controls. Its caption is the window
 // title. OnCreate runs when the form's constructor calls Created (after all
 // its controls exist), OnShow when it is first shown, before it can be
-// seen; OnClose when it is closed.
+// seen; OnClose when it is closed. OnDropFiles gets the files dropped on
+// the window, and the files the program was started with.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/controls/control.h"
 
@@ -34,6 +36,15 @@ class TForm : public TWinControl {
   std::function<void()> OnCreate;
   std::function<void()> OnShow;
   std::function<void()> OnClose;
+  // Files dropped on the window (paths, in the order the system gives
+  // them): folders and files alike, as they were dropped. A form without
+  // it takes no drops.
+  std::function<void(const std::vector<std::string>& paths)> OnDropFiles;
+
+  // The files the program was started with ("open with"): handed to
+  // OnDropFiles once, right after the first-show event, unless that event
+  // closed the form.
+  void SetStartFiles(std::vector<std::string> paths) { start_files_ = std::move(paths); }
 
   // Makes the native controls when a face is there (the first time), then
   // shows the form. Without a face: the first-show event, then visible.
@@ -53,6 +64,8 @@ class TForm : public TWinControl {
   // first time) and the window closed (runs OnClose). No error escapes.
   void AboutToShow();
   void Closed();
+  // Files were dropped on the window: runs OnDropFiles. No error escapes.
+  void FilesDropped(const std::vector<std::string>& paths);
 
   // The classic frame: each side and the caption, in pixels.
   static int FrameWidth(TFormBorderStyle style) { return style == bsSizeable ? 4 : 3; }
@@ -67,6 +80,8 @@ class TForm : public TWinControl {
   bool shown_once_ = false;
   bool open_ = false;
   bool natives_made_ = false;
+  bool close_asked_ = false;
+  std::vector<std::string> start_files_;
 };
 
 // The order the tab key visits the form's controls: each container's tab

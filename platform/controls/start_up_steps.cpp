@@ -21,6 +21,7 @@ int RunStartUpSteps(const std::string& title, NativeStartUp& native,
   std::unique_ptr<TForm> window;
   RunHandler([&] {
     window = create_main_form();
+    window->SetStartFiles(native.StartFiles());
     native.face().Run(*window);
   });
   window.reset();

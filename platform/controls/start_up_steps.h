@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -28,10 +29,15 @@ class NativeStartUp {
   // programs have no error output to be seen; the text has gone to the
   // error output already.
   virtual void TellWhyNotStarting(const std::string& /*title*/, const std::string& /*text*/) {}
+  // The files the program was started with, as full paths (UTF-8): its
+  // arguments, less those the window system takes for itself. Valid after
+  // Open returned true.
+  virtual std::vector<std::string> StartFiles() { return {}; }
 };
 
 // Checks the program folder, opens native, sets the title and the prompts,
-// creates the main form and runs it on the face until it is closed. An
+// creates the main form, hands it the files the program was started with
+// (TForm::SetStartFiles) and runs it on the face until it is closed. An
 // error that escapes is shown in the error display. Exit code 0 after the
 // run, 1 without a program folder or when native cannot open.
 int RunStartUpSteps(const std::string& title, NativeStartUp& native,

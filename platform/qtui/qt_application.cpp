@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include "platform/controls/form.h"
@@ -79,6 +80,17 @@ class QtStartUp : public NativeStartUp {
   }
   Prompts& prompts() override { return *prompts_; }
   Face& face() override { return *face_; }
+  // The arguments Qt left (it takes its own, such as -platform, out of
+  // argv), each made a full path against the current folder.
+  std::vector<std::string> StartFiles() override {
+    std::vector<std::string> files;
+    for (int i = 1; i < argc_; ++i) {
+      std::error_code error;
+      const std::filesystem::path full = std::filesystem::absolute(argv_[i], error);
+      files.push_back(error ? std::string(argv_[i]) : full.string());
+    }
+    return files;
+  }
 
  private:
   int& argc_;

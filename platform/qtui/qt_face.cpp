@@ -4,11 +4,14 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEventLoop>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -49,6 +52,14 @@ bool FilteredKeyPress(TWinControl& control, QKeyEvent* event,
 
 namespace {
 
+std::vector<std::string> DroppedPaths(const QMimeData* data) {
+  std::vector<std::string> paths;
+  if (!data || !data->hasUrls()) return paths;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) paths.push_back(PathFromQt(url.toLocalFile()));
+  return paths;
+}
+
 class FormWidget : public QWidget {
  public:
   explicit FormWidget(TForm& form)
@@ -59,6 +70,12 @@ class FormWidget : public QWidget {
                              : Qt::Window),
         form_(form) {
     SetBackground(*this, form.Color());
+    if (form.OnDropFiles) {
+      setAcceptDrops(true);
+      // Files dropped on a control (an edit would take their names as
+      // text) are the form's too.
+      qApp->installEventFilter(this);
+    }
   }
 
  protected:
@@ -80,6 +97,33 @@ class FormWidget : public QWidget {
   // Reached only by characters typed while no control has the focus.
   void keyPressEvent(QKeyEvent* event) override {
     if (!FilteredKeyPress(form_, event, nullptr)) QWidget::keyPressEvent(event);
+  }
+  // Files from a file manager: local files only; what they are is the
+  // form's to judge.
+  void dragEnterEvent(QDragEnterEvent* event) override {
+    if (!DroppedPaths(event->mimeData()).empty()) event->acceptProposedAction();
+  }
+  void dragMoveEvent(QDragMoveEvent* event) override {
+    if (!DroppedPaths(event->mimeData()).empty()) event->acceptProposedAction();
+  }
+  void dropEvent(QDropEvent* event) override {
+    const std::vector<std::string> paths = DroppedPaths(event->mimeData());
+    if (paths.empty()) return;
+    event->acceptProposedAction();
+    form_.FilesDropped(paths);
+  }
+  bool eventFilter(QObject* target, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+    auto* widget = qobject_cast<QWidget*>(target);
+    if (!widget || widget == this || widget->window() != this) return false;
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (DroppedPaths(drop->mimeData()).empty()) return false;
+    if (type == QEvent::Drop)
+      dropEvent(drop);
+    else
+      drop->acceptProposedAction();
+    return true;
   }
 
  private:

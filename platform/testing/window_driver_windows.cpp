@@ -79,8 +79,28 @@ void ChooseItem(HWND combo, int position) {
                  MAKEWPARAM(::GetDlgCtrlID(combo), CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
 }
 
-DrivenProgram::DrivenProgram(const std::string& exe, const std::string& folder) {
+void PressKeys(const std::vector<unsigned short>& keys) {
+  std::vector<INPUT> input;
+  for (unsigned short key : keys) {
+    INPUT down{};
+    down.type = INPUT_KEYBOARD;
+    down.ki.wVk = key;
+    input.push_back(down);
+  }
+  for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
+    INPUT up{};
+    up.type = INPUT_KEYBOARD;
+    up.ki.wVk = *it;
+    up.ki.dwFlags = KEYEVENTF_KEYUP;
+    input.push_back(up);
+  }
+  ::SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
+}
+
+DrivenProgram::DrivenProgram(const std::string& exe, const std::string& folder,
+                             const std::vector<std::string>& arguments) {
   std::wstring command = L"\"" + Utf8ToUtf16(exe) + L"\"";
+  for (const std::string& argument : arguments) command += L" \"" + Utf8ToUtf16(argument) + L"\"";
   const std::wstring start_in = Utf8ToUtf16(folder.empty() ? exe.substr(0, exe.find_last_of('\\') + 1) : folder);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;

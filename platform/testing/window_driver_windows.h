@@ -39,11 +39,18 @@ HWND NextTabStop(HWND form, HWND control);
 // notice to its parent.
 void ChooseItem(HWND combo, int position);
 
+// Presses keys (virtual-key codes) together on the keyboard and lets them
+// go in the reverse order, as a user does: {VK_MENU, VK_F4} is Alt+F4. They
+// reach the window that has the keyboard, whatever program it belongs to.
+void PressKeys(const std::vector<unsigned short>& keys);
+
 // One program started for a test; ended at the test's end if it still runs.
 class DrivenProgram {
  public:
-  // Starts exe (UTF-8 path) in folder (its own folder when empty).
-  explicit DrivenProgram(const std::string& exe, const std::string& folder = "");
+  // Starts exe (UTF-8 path) in folder (its own folder when empty), with
+  // the arguments (UTF-8), each quoted on its command line.
+  explicit DrivenProgram(const std::string& exe, const std::string& folder = "",
+                         const std::vector<std::string>& arguments = {});
   ~DrivenProgram();
   DrivenProgram(const DrivenProgram&) = delete;
   DrivenProgram& operator=(const DrivenProgram&) = delete;

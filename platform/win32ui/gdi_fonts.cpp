@@ -15,6 +15,58 @@ namespace {
 
 using FontKey = std::tuple<std::string, int, int, int, int, int>;
 
+// Every text of ours is code page 1251 and reaches GDI through the W
+// calls, so a font must hold the Russian letters whatever the system's code
+// page for non-Unicode programs is. The platform's default character set
+// asks for the Russian one. A Western Windows registers only its own code
+// page's variant of the bitmap "MS Sans Serif", and a bitmap font has no
+// fallback: the Russian variant is loaded for this program alone from the
+// system's font folder when it is there, which keeps the designed widths.
+// Where the face still has no Cyrillic letters, a TrueType sans serif that
+// has them takes its place, rather than whatever face the system's font
+// mapper would choose.
+constexpr const wchar_t* kCyrillicSample = L"АБЖЯабжяЁё";
+constexpr const wchar_t* kFallbackFaces[] = {L"Microsoft Sans Serif", L"Tahoma", L"Arial"};
+// The bitmap faces whose Russian variant a system keeps in its own file.
+constexpr struct {
+  const wchar_t* face;
+  const wchar_t* russian_file;
+} kRussianBitmapFiles[] = {{L"MS Sans Serif", L"sserifer.fon"}};
+
+// Loads the Russian variant of a bitmap face, once, privately, before the
+// first font of that face is made (the system may keep using what it
+// matched for a font once made).
+void LoadRussianVariant(const std::wstring& face) {
+  static std::map<std::wstring, bool> tried;
+  for (const auto& bitmap : kRussianBitmapFiles) {
+    if (::lstrcmpiW(bitmap.face, face.c_str()) != 0 || tried[bitmap.face]) continue;
+    tried[bitmap.face] = true;
+    wchar_t folder[MAX_PATH] = {};
+    const UINT length = ::GetWindowsDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return;
+    const std::wstring file = std::wstring(folder) + L"\\Fonts\\" + bitmap.russian_file;
+    ::AddFontResourceExW(file.c_str(), FR_PRIVATE, nullptr);
+  }
+}
+
+// Whether the font, as the system really makes it, is the face asked for
+// and draws Cyrillic letters.
+bool IsFaceWithCyrillic(HFONT font, const std::wstring& face) {
+  HDC dc = ::CreateCompatibleDC(nullptr);
+  const HGDIOBJ old = ::SelectObject(dc, font);
+  wchar_t real[LF_FACESIZE] = {};
+  ::GetTextFaceW(dc, LF_FACESIZE, real);
+  const int count = ::lstrlenW(kCyrillicSample);
+  WORD glyphs[16] = {};
+  const DWORD done = ::GetGlyphIndicesW(dc, kCyrillicSample, count, glyphs, GGI_MARK_NONEXISTING_GLYPHS);
+  ::SelectObject(dc, old);
+  ::DeleteDC(dc);
+  if (done == GDI_ERROR || ::lstrcmpiW(real, face.c_str()) != 0) return false;
+  for (int i = 0; i < count; ++i)
+    if (glyphs[i] == 0xFFFF) return false;
+  return true;
+}
+
 class FontCache {
  public:
   ~FontCache() {
@@ -24,19 +76,36 @@ class FontCache {
     const FontKey key{font.Name(), font.Height(), font.Style().Bits(), font.Charset(), font.Pitch(),
                       static_cast<int>(quality)};
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    const TFontStyles style = font.Style();
-    const int pitch = font.Pitch() == fpFixed ? FIXED_PITCH : font.Pitch() == fpVariable ? VARIABLE_PITCH : DEFAULT_PITCH;
-    const HFONT made = ::CreateFontW(
-        font.Height() == 0 ? kDefaultFontHeight : font.Height(), 0, 0, 0,
-        style.Contains(fsBold) ? FW_BOLD : FW_NORMAL, style.Contains(fsItalic), style.Contains(fsUnderline),
-        style.Contains(fsStrikeOut), font.Charset(), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-        quality == FontQuality::NoAntialias ? NONANTIALIASED_QUALITY : DEFAULT_QUALITY, pitch | FF_DONTCARE,
-        Cp1251ToWide(font.Name()).c_str());
+    const bool ours = font.Charset() == DEFAULT_CHARSET;
+    const std::wstring name = Cp1251ToWide(font.Name());
+    if (ours) LoadRussianVariant(name);
+    HFONT made = Make(font, quality, ours ? RUSSIAN_CHARSET : font.Charset(), name);
+    if (ours && !IsFaceWithCyrillic(made, name)) {
+      for (const wchar_t* face : kFallbackFaces) {
+        HFONT other = Make(font, quality, RUSSIAN_CHARSET, face);
+        if (IsFaceWithCyrillic(other, face)) {
+          ::DeleteObject(made);
+          made = other;
+          break;
+        }
+        ::DeleteObject(other);
+      }
+    }
     fonts_[key] = made;
     return made;
   }
 
  private:
+  static HFONT Make(const TFont& font, FontQuality quality, BYTE charset, const std::wstring& face) {
+    const TFontStyles style = font.Style();
+    const int pitch = font.Pitch() == fpFixed ? FIXED_PITCH : font.Pitch() == fpVariable ? VARIABLE_PITCH : DEFAULT_PITCH;
+    return ::CreateFontW(font.Height() == 0 ? kDefaultFontHeight : font.Height(), 0, 0, 0,
+                         style.Contains(fsBold) ? FW_BOLD : FW_NORMAL, style.Contains(fsItalic),
+                         style.Contains(fsUnderline), style.Contains(fsStrikeOut), charset, OUT_DEFAULT_PRECIS,
+                         CLIP_DEFAULT_PRECIS, quality == FontQuality::NoAntialias ? NONANTIALIASED_QUALITY : DEFAULT_QUALITY,
+                         pitch | FF_DONTCARE, face.c_str());
+  }
+
   std::map<FontKey, HFONT> fonts_;
 };
 

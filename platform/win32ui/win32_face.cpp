@@ -75,8 +75,10 @@ class LabelNative : public Win32Native {
   TLabel& label_;
 };
 
-// A group box holds controls: it passes their notifications on and draws
-// the frames of its framed children after its own picture.
+// A group box holds controls: it passes their notifications on, paints
+// its inside in the form's colour (the form clips its children, and a
+// group box draws only its frame and title), and draws the frames of its
+// framed children after its own picture.
 class GroupNative : public Win32Native {
  public:
   explicit GroupNative(TControl& control)
@@ -85,24 +87,43 @@ class GroupNative : public Win32Native {
   }
   bool Message(unsigned message, std::uintptr_t wparam, std::intptr_t lparam, std::intptr_t& result) override {
     if (ContainerMessage(Window(), message, wparam, lparam, result)) return true;
-    if (message == WM_PAINT) {
-      result = Original(message, wparam, lparam);
-      HDC dc = ::GetDC(Window());
-      PaintChildFrames(Window(), dc);
-      ::ReleaseDC(Window(), dc);
-      return true;
+    switch (message) {
+      case WM_ERASEBKGND:
+        result = 1;  // the paint fills all of it
+        return true;
+      case WM_PAINT: {
+        PAINTSTRUCT paint;
+        Paint(::BeginPaint(Window(), &paint));
+        ::EndPaint(Window(), &paint);
+        result = 0;
+        return true;
+      }
+      case WM_PRINTCLIENT:
+        Paint(reinterpret_cast<HDC>(wparam));
+        result = 0;
+        return true;
+      default:
+        return false;
     }
-    return false;
+  }
+
+ private:
+  void Paint(HDC dc) {
+    RECT box;
+    ::GetClientRect(Window(), &box);
+    ::FillRect(dc, &box, static_cast<HBRUSH>(FormBrush(Window())));
+    Original(WM_PRINTCLIENT, reinterpret_cast<std::uintptr_t>(dc), PRF_CLIENT);
+    PaintChildFrames(Window(), dc);
   }
 };
 
 // A bevel: a static that draws a one-pixel box, lowered (shadow at the top
-// and left) or raised, and lets the mouse through.
+// and left) or raised, and lets the mouse through. It lies below every
+// other control of its container (LayBevelsUnderneath).
 class BevelNative : public Win32Native {
  public:
   explicit BevelNative(TBevel& bevel) : Win32Native(bevel, CreateChild(L"STATIC", SS_LEFT, 0, bevel)), bevel_(bevel) {
     Subclass();
-    ::SetWindowPos(Window(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   bool Message(unsigned message, std::uintptr_t wparam, std::intptr_t, std::intptr_t& result) override {
     switch (message) {
@@ -115,9 +136,7 @@ class BevelNative : public Win32Native {
         HDC dc = message == WM_PAINT ? ::BeginPaint(Window(), &paint) : reinterpret_cast<HDC>(wparam);
         RECT box;
         ::GetClientRect(Window(), &box);
-        Win32Native* root = NativeOf(::GetAncestor(Window(), GA_ROOT));
-        auto* form = root ? dynamic_cast<TForm*>(&root->Control()) : nullptr;
-        ::FillRect(dc, &box, static_cast<HBRUSH>(BackgroundBrush(form ? form->Color() : clBtnFace)));
+        ::FillRect(dc, &box, static_cast<HBRUSH>(FormBrush(Window())));
         ::DrawEdge(dc, &box, bevel_.Style() == bsRaised ? BDR_RAISEDINNER : BDR_SUNKENOUTER, BF_RECT);
         if (message == WM_PAINT) ::EndPaint(Window(), &paint);
         result = 0;
@@ -241,6 +260,18 @@ void* Win32Window(const TControl& control) {
   return native ? native->Window() : nullptr;
 }
 
+void LayBevelsUnderneath(const TWinControl& container) {
+  // Last made first, so that an earlier bevel lies below a later one (an
+  // inner frame above the outer one it sits in).
+  const std::vector<TControl*>& controls = container.Controls();
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+    HWND window = static_cast<HWND>(Win32Window(**it));
+    if (window && (*it)->Kind() == ControlKind::Bevel)
+      ::SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (auto* inner = dynamic_cast<const TWinControl*>(*it)) LayBevelsUnderneath(*inner);
+  }
+}
+
 Win32Face::Win32Face() {
   INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
   ::InitCommonControlsEx(&classes);
@@ -324,9 +355,16 @@ void Win32Face::Run(TForm& main) {
   main.Show();
   MSG msg;
   while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    if (DialogMessage(msg)) continue;
-    ::TranslateMessage(&msg);
-    ::DispatchMessageW(&msg);
+    if (!DialogMessage(msg)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageW(&msg);
+    }
+    // A quit taken from the queue while a handler processed messages is
+    // posted again now that the handler is done.
+    if (quit_pending_) {
+      quit_pending_ = false;
+      ::PostQuitMessage(quit_code_);
+    }
   }
   SetMainForm(nullptr);
 }
@@ -335,9 +373,13 @@ void Win32Face::ProcessMessages() {
   MSG msg;
   while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     if (msg.message == WM_QUIT) {
-      // Left for the message loop, which ends on it.
-      ::PostQuitMessage(static_cast<int>(msg.wParam));
-      return;
+      // Kept for the message loop, which ends on it once the handler that
+      // processes messages now returns. Posted again at once, it would
+      // wake every wait for messages at once, and a wait for an outside
+      // program would spin until that program ends.
+      quit_pending_ = true;
+      quit_code_ = static_cast<int>(msg.wParam);
+      continue;
     }
     if (DialogMessage(msg)) continue;
     ::TranslateMessage(&msg);

@@ -28,6 +28,8 @@ class Win32Face : public Face {
   void* message_window_ = nullptr;  // HWND of the face's own messages
   std::string pending_report_;
   bool report_pending_ = false;
+  bool quit_pending_ = false;  // a quit seen while a handler was running
+  int quit_code_ = 0;
   friend struct FaceMessages;
 };
 

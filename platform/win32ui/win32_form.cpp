@@ -3,15 +3,20 @@
 // the designed client area holds on any Windows. Showing it the first time
 // runs the first-show event before the window is seen, then puts the focus
 // on the first control of the tab chain; closing it hides it, and closing
-// the main form ends the message loop.
+// the main form ends the message loop. A form at its designed place is
+// moved, when first shown, only as far as it must to fit the work area. A
+// form that takes dropped files accepts them from Explorer (WM_DROPFILES,
+// for a drop anywhere on it).
 
 #include "platform/controls/form.h"
+#include "platform/text/utf16_windows.h"
 #include "platform/win32ui/win32_native.h"
 #include "platform/win32ui/win32_text.h"
 
 // windows.h after our headers: its macros (RGB, DEFAULT_CHARSET, ...) would
 // otherwise replace names in them.
 #include <windows.h>
+#include <shellapi.h>
 
 namespace platform {
 namespace {
@@ -26,6 +31,19 @@ DWORD FormStyle(const TForm& form) {
 constexpr DWORD kFormExStyle = WS_EX_CONTROLPARENT;
 
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+// The paths of a drop, in its order, as UTF-8; the drop is released.
+std::vector<std::string> DroppedFiles(HDROP drop) {
+  std::vector<std::string> paths;
+  const UINT count = ::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+  for (UINT i = 0; i < count; ++i) {
+    std::wstring path(::DragQueryFileW(drop, i, nullptr, 0), L'\0');
+    ::DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size() + 1));
+    paths.push_back(Utf16ToUtf8(path));
+  }
+  ::DragFinish(drop);
+  return paths;
+}
 
 void RegisterFormClass() { RegisterWindowClass(kFormClass, reinterpret_cast<void*>(FormProc)); }
 
@@ -49,7 +67,12 @@ class FormNative : public Win32Native {
     const bool first = !shown_;
     if (first) {
       shown_ = true;
-      if (form_.Position() == poScreenCenter) Centre();
+      LayBevelsUnderneath(form_);
+      if (form_.Position() == poScreenCenter) {
+        Centre();
+      } else {
+        FitIntoWorkArea();
+      }
       form_.AboutToShow();
     }
     ::ShowWindow(Window(), SW_SHOW);
@@ -103,6 +126,9 @@ class FormNative : public Win32Native {
         // Reached only by characters typed while no control has the focus.
         form_.KeyPressed(static_cast<char32_t>(wparam));
         return 0;
+      case WM_DROPFILES:
+        form_.FilesDropped(DroppedFiles(reinterpret_cast<HDROP>(wparam)));
+        return 0;
       default:
         break;
     }
@@ -118,6 +144,22 @@ class FormNative : public Win32Native {
     ::SetWindowPos(Window(), nullptr, work.left + (work.right - work.left - width) / 2,
                    work.top + (work.bottom - work.top - height) / 2, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  // The designed place, moved up and left only as far as the window must to
+  // lie inside the work area (a small screen, the taskbar), and never past
+  // its top-left corner, so that the title bar stays reachable.
+  void FitIntoWorkArea() {
+    RECT outer, work;
+    ::GetWindowRect(Window(), &outer);
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    auto fit = [](LONG start, LONG size, LONG low, LONG high) {
+      if (start + size > high) start = high - size;
+      return start < low ? low : start;
+    };
+    const LONG left = fit(outer.left, outer.right - outer.left, work.left, work.right);
+    const LONG top = fit(outer.top, outer.bottom - outer.top, work.top, work.bottom);
+    if (left != outer.left || top != outer.top)
+      ::SetWindowPos(Window(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   void FocusFirst() {
     for (TWinControl* control : chain_) {
@@ -147,6 +189,7 @@ std::unique_ptr<NativeControl> MakeFormNative(TForm& form) {
   HWND window = ::CreateWindowExW(kFormExStyle, kFormClass, L"", FormStyle(form), form.Left(), form.Top(),
                                   form.Width(), form.Height(), nullptr, nullptr,
                                   static_cast<HINSTANCE>(ModuleInstance()), nullptr);
+  if (form.OnDropFiles) ::DragAcceptFiles(window, TRUE);
   return std::make_unique<FormNative>(form, window);
 }
 
@@ -155,5 +198,12 @@ void SetFormTabChain(TForm& form, const std::vector<TWinControl*>& chain) {
 }
 
 void SetMainForm(TForm* form) { main_form = form; }
+
+Hwnd ActiveFormWindow() {
+  HWND active = ::GetActiveWindow();
+  if (dynamic_cast<FormNative*>(NativeOf(active))) return active;
+  auto* main = main_form ? dynamic_cast<FormNative*>(main_form->Native()) : nullptr;
+  return main && ::IsWindowVisible(main->Window()) ? main->Window() : nullptr;
+}
 
 }  // namespace platform

@@ -155,6 +155,20 @@ void* BackgroundBrush(TColor color) {
   return brush;
 }
 
+namespace {
+
+const TForm* FormOf(HWND window) {
+  Win32Native* root = NativeOf(::GetAncestor(window, GA_ROOT));
+  return root ? dynamic_cast<const TForm*>(&root->Control()) : nullptr;
+}
+
+}  // namespace
+
+void* FormBrush(Hwnd window) {
+  const TForm* form = FormOf(window);
+  return BackgroundBrush(form ? form->Color() : clBtnFace);
+}
+
 bool ContainerMessage(Hwnd container, unsigned message, std::uintptr_t wparam, std::intptr_t lparam,
                       std::intptr_t& result) {
   switch (message) {
@@ -167,8 +181,7 @@ bool ContainerMessage(Hwnd container, unsigned message, std::uintptr_t wparam, s
       return false;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
-      Win32Native* root = NativeOf(::GetAncestor(container, GA_ROOT));
-      auto* form = root ? dynamic_cast<TForm*>(&root->Control()) : nullptr;
+      const TForm* form = FormOf(container);
       if (!form) return false;
       ::SetBkColor(reinterpret_cast<HDC>(wparam), ColorRef(form->Color()));
       result = reinterpret_cast<std::intptr_t>(BackgroundBrush(form->Color()));

@@ -73,6 +73,9 @@ void InvalidateFrame(Hwnd child);
 
 // The background brush (an HBRUSH) of windows in a form of that colour.
 void* BackgroundBrush(TColor color);
+// The background brush of the form that holds window (the button face
+// when it is in none of ours).
+void* FormBrush(Hwnd window);
 
 std::unique_ptr<NativeControl> MakeFormNative(TForm& form);
 // The order the tab key visits the form's controls; the focus starts on the
@@ -80,6 +83,14 @@ std::unique_ptr<NativeControl> MakeFormNative(TForm& form);
 void SetFormTabChain(TForm& form, const std::vector<TWinControl*>& chain);
 // The form whose closing ends the message loop.
 void SetMainForm(TForm* form);
+// The window of the form a modal box belongs to: the active window when it
+// is one of our forms, otherwise the main form while it is visible;
+// nullptr for none.
+Hwnd ActiveFormWindow();
+// Puts the bevels of container and of the containers in it below every
+// other control, an earlier one below a later one; done once all the
+// form's controls are made (each new window goes below those made before).
+void LayBevelsUnderneath(const TWinControl& container);
 std::unique_ptr<NativeControl> MakeEditNative(TControl& control);
 std::unique_ptr<NativeControl> MakeCustomNative(TControl& control);
 

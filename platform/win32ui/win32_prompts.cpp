@@ -4,6 +4,7 @@
 
 #include "platform/text/utf16_windows.h"
 #include "platform/win32ui/file_dialog_texts.h"
+#include "platform/win32ui/win32_native.h"
 #include "platform/win32ui/win32_text.h"
 
 // windows.h after our headers: its macros (RGB, DEFAULT_CHARSET, ...) would
@@ -16,10 +17,16 @@
 namespace platform {
 namespace {
 
-// Task-modal with no owner: every window of the program waits, and the box
-// is centred on the screen.
+// Every box belongs to the active form: the form waits while it is open,
+// stays behind it, and has the keyboard again when it closes (a box of no
+// owner leaves activation to nobody, and the system may keep it behind
+// other programs while the form ignores clicks). A message box is centred
+// on the screen either way. Without a form, the box is task-modal: every
+// window of the program waits.
 void Box(UINT icon, const std::string& caption, const std::string& text) {
-  ::MessageBoxW(nullptr, Cp1251ToWide(text).c_str(), Cp1251ToWide(caption).c_str(), MB_OK | MB_TASKMODAL | icon);
+  HWND owner = ActiveFormWindow();
+  ::MessageBoxW(owner, Cp1251ToWide(text).c_str(), Cp1251ToWide(caption).c_str(),
+                MB_OK | (owner ? MB_APPLMODAL : MB_TASKMODAL) | icon);
 }
 
 }  // namespace
@@ -41,7 +48,7 @@ std::vector<std::string> Win32Prompts::ChooseFiles(const FileDialogRequest& requ
 
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof(dialog);
-  dialog.hwndOwner = ::GetActiveWindow();
+  dialog.hwndOwner = ActiveFormWindow();
   dialog.lpstrFilter = filter.empty() ? nullptr : filter.c_str();
   dialog.nFilterIndex = 1;
   dialog.lpstrFile = answer.data();
@@ -61,7 +68,7 @@ std::optional<std::string> Win32Prompts::ChooseFolder(const std::string& title) 
   const std::wstring text = Cp1251ToWide(title);
   wchar_t name[MAX_PATH] = {};
   BROWSEINFOW browse{};
-  browse.hwndOwner = ::GetActiveWindow();
+  browse.hwndOwner = ActiveFormWindow();
   browse.pidlRoot = nullptr;  // the desktop
   browse.pszDisplayName = name;
   browse.lpszTitle = text.c_str();

@@ -253,5 +253,81 @@ TEST_F(QuestForm, SaveIntoAReadOnlyFileShowsTheErrorBox) {
   EXPECT_EQ(ReadFile(folder / "project/locked.qti"), "[Qtm]\r\n");
 }
 
+// A drop, and the files given at start, go by one rule: exactly one .qti
+// file (any letter case) is loaded as Load loads the file its dialog
+// returned; anything else changes nothing and shows nothing. A .qti that
+// cannot be read is said in the error box and changes nothing.
+TEST_F(QuestForm, ADroppedProjectIsLoadedAsLoadDoes) {
+  const std::string quest = "[Qtm]\r\nquestID=dropped\r\ntype=kill_stalker\r\nparent=wolf\r\n";
+  folder.Write("project/a.qti", quest);
+  folder.Write("project/B.QTI", quest);
+  folder.Write("project/notes.txt", quest);
+  folder.MakeDir("project/folder.qti");
+  struct Case {
+    const char* what;
+    std::vector<std::string> dropped;
+    bool loaded;
+    bool error;
+  };
+  const Case cases[] = {
+      {"one .qti", {folder / "project/a.qti"}, true, false},
+      {"one .QTI", {folder / "project/B.QTI"}, true, false},
+      {"two .qti", {folder / "project/a.qti", folder / "project/B.QTI"}, false, false},
+      {"a .qti and another file", {folder / "project/a.qti", folder / "project/notes.txt"}, false, false},
+      {"another file", {folder / "project/notes.txt"}, false, false},
+      {"a folder named .qti", {folder / "project/folder.qti"}, false, false},
+      {"a .qti that cannot be read", {folder / "project/missing.qti"}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open();
+    TypeWorkedExample();
+    const QuestRecord before = form->GatherQuest();
+    prompts.shown.clear();
+    form->FilesDropped(c.dropped);
+    if (c.loaded) {
+      EXPECT_EQ(form->Edit1.Text(), "dropped");
+      EXPECT_EQ(form->ComboBox1.ItemIndex(), 2);  // by id, through the vocabulary
+      EXPECT_EQ(form->ComboBox2.ItemIndex(), 2);
+      EXPECT_EQ(form->reward_money.Text(), "0");
+      EXPECT_EQ(form->SaveDialog1.FileName, c.dropped[0]);  // the next Save proposes it
+      EXPECT_EQ(form->SaveDialog1.InitialDir, folder / "project/");
+    } else {
+      EXPECT_EQ(form->GatherQuest(), before);
+      EXPECT_TRUE(form->SaveDialog1.FileName.empty());
+    }
+    if (c.error) {
+      ASSERT_EQ(prompts.Errors().size(), 1u);
+      EXPECT_EQ(prompts.Errors()[0].rfind("Cannot open file \"" + c.dropped[0] + "\". ", 0), 0u)
+          << prompts.Errors()[0];
+    } else {
+      EXPECT_TRUE(prompts.shown.empty());
+    }
+    EXPECT_TRUE(prompts.requests.empty());
+  }
+}
+
+// "taskgen FILE.qti": loaded after the vocabulary is read, so that the
+// giver and type ids find their positions; a file that cannot be read
+// gives the error box and an empty window.
+TEST_F(QuestForm, AStartFileIsLoadedAfterTheVocabulary) {
+  folder.Write("project/start.qti", "[Qtm]\r\nquestID=started\r\ntype=kill_stalker\r\nparent=wolf\r\n");
+  form = std::make_unique<TForm1>();
+  form->SetStartFiles({folder / "project/start.qti"});
+  form->Show();
+  EXPECT_EQ(form->Edit1.Text(), "started");
+  EXPECT_EQ(form->ComboBox1.ItemIndex(), 2);
+  EXPECT_EQ(form->ComboBox2.ItemIndex(), 2);
+  EXPECT_TRUE(prompts.shown.empty());
+
+  form = std::make_unique<TForm1>();
+  form->SetStartFiles({folder / "project/missing.qti"});
+  form->Show();
+  ASSERT_EQ(prompts.Errors().size(), 1u);
+  EXPECT_EQ(prompts.shown[0].caption, "Taskgen");
+  EXPECT_EQ(form->GatherQuest(), TForm1().GatherQuest());  // as a fresh window
+  EXPECT_TRUE(form->Showing());
+}
+
 }  // namespace
 }  // namespace taskgen

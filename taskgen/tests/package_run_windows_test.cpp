@@ -2,7 +2,8 @@
 // test program through window messages only: the worked example quest,
 // typed into its fields and created, gives the same three fragments, byte
 // for byte, as the Linux build writes for it; closing the window ends the
-// program with code 0.
+// program with code 0. Started with a .qti file ("Open with"), it shows
+// that quest; with one it cannot read, the error box and an empty window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -96,6 +97,50 @@ TEST(PackagedTaskgen, WritesTheWorkedExampleAsOnLinux) {
   if (HWND box = taskgen.Dialog()) ::PostMessageW(box, WM_COMMAND, IDOK, 0);
   ::PostMessageW(form, WM_CLOSE, 0, 0);
   EXPECT_EQ(taskgen.WaitForEnd(30s), 0);
+}
+
+// The control the Tab key reaches count stops after from.
+HWND TabStopsAfter(HWND form, HWND from, int count) {
+  HWND at = from;
+  for (int i = 0; i < count && at; ++i) at = NextTabStop(form, at);
+  return at;
+}
+
+TEST(PackagedTaskgen, OpensTheProjectItIsStartedWith) {
+  const std::string folder = WinePath(UNZIPPED_PACKAGE "/taskgen/");
+  platform::testing::TempFolder projects;
+  projects.MakeDir("Мои квесты");
+  projects.Write("Мои квесты/бандит.qti", "[Qtm]\r\nquestID=opened\r\nparent=wolf\r\n");
+  {
+    DrivenProgram taskgen(folder + "taskgen.exe", "", {projects / "Мои квесты\\бандит.qti"});
+    ASSERT_TRUE(taskgen.Started());
+    HWND form = taskgen.WaitForWindow(L"Taskgen", 60s);
+    ASSERT_TRUE(form) << "no window \"Taskgen\"";
+    HWND create = FindDescendant(form, L"Button", L"Создать");
+    ASSERT_TRUE(create);
+    EXPECT_EQ(platform::testing::WindowText(TabStopsAfter(form, create, 3)), L"opened");  // Edit1
+    // The giver by its id, so the vocabulary was read before.
+    EXPECT_EQ(::SendMessageW(TabStopsAfter(form, create, 5), CB_GETCURSEL, 0, 0), 2);
+    EXPECT_TRUE(taskgen.DialogTexts().empty());
+    ::PostMessageW(form, WM_CLOSE, 0, 0);
+    EXPECT_EQ(taskgen.WaitForEnd(30s), 0);
+  }
+  {
+    DrivenProgram taskgen(folder + "taskgen.exe", "", {projects / "missing.qti"});
+    ASSERT_TRUE(taskgen.Started());
+    HWND box = taskgen.WaitForDialog(L"", 60s);
+    ASSERT_TRUE(box) << "no error box";
+    const std::wstring text = taskgen.DialogTexts().front();
+    EXPECT_NE(text.find(L"Cannot open file"), std::wstring::npos) << platform::Utf16ToUtf8(text);
+    ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+    HWND form = taskgen.WaitForWindow(L"Taskgen", 60s);
+    ASSERT_TRUE(form) << "no window \"Taskgen\" after the error box";
+    HWND create = FindDescendant(form, L"Button", L"Создать");
+    ASSERT_TRUE(create);
+    EXPECT_EQ(platform::testing::WindowText(TabStopsAfter(form, create, 3)), L"");
+    ::PostMessageW(form, WM_CLOSE, 0, 0);
+    EXPECT_EQ(taskgen.WaitForEnd(30s), 0);
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/file_io/file_access.h"
 #include "platform/file_io/program_folder.h"
 #include "platform/qtui/qt_face.h"
+#include "platform/testing/qt_drop.h"
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/temp_folder.h"
 #include "taskgen/tests/quest_form_fixture.h"
@@ -211,6 +212,17 @@ TEST_F(QuestWindowTest, TabMovesThroughTheFieldsInTabOrder) {
   }
   EXPECT_EQ(visited, testing::DesignedTabTour());
   EXPECT_EQ(form->text.Text(), "");  // Tab moved on instead of typing
+}
+
+// A project file dropped on an edit field is loaded by the window; the
+// field does not take its name as text.
+TEST_F(QuestWindowTest, AProjectDroppedOnAFieldIsLoaded) {
+  folder.Write("project/dropped.qti", "[Qtm]\r\nquestID=dropped\r\ntarget=esc_bandit\r\nparent=wolf\r\n");
+  ASSERT_TRUE(platform::testing::DropFiles(Edit(form->target), {folder / "project/dropped.qti"}));
+  EXPECT_EQ(Shown(form->Edit1), "dropped");
+  EXPECT_EQ(Shown(form->target), "esc_bandit");
+  EXPECT_EQ(static_cast<QComboBox*>(QtWidget(form->ComboBox2))->currentIndex(), 2);
+  EXPECT_TRUE(prompts.shown.empty());
 }
 
 }  // namespace

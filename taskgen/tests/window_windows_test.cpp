@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/app/application.h"
 #include "platform/file_io/program_folder.h"
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/text/utf16_windows.h"
+#include "platform/win32ui/tests/what_user_sees.h"
 #include "platform/win32ui/tests/win32_test_support.h"
 #include "platform/win32ui/win32_face.h"
 #include "taskgen/tests/quest_form_fixture.h"
@@ -23,10 +27,14 @@ namespace {
 using platform::testing::RecordingPrompts;
 using platform::testing::TempFolder;
 using testing::W;
+using platform::win32_testing::DropFiles;
 using platform::win32_testing::Paste;
 using platform::win32_testing::Shown;
 using platform::win32_testing::Type;
 using platform::win32_testing::Window;
+using platform::win32_testing::CoveredWindows;
+using platform::win32_testing::OffColourBackgrounds;
+using platform::win32_testing::UnreadableTexts;
 
 
 class QuestWindowOnWin32Test : public testing::QuestFormFixture<platform::Win32Face> {
@@ -140,6 +148,71 @@ TEST_F(QuestWindowOnWin32Test, TabMovesThroughTheFieldsInTabOrder) {
   }
   EXPECT_EQ(visited, testing::DesignedTabTour());
   EXPECT_EQ(form->text.Text(), "");  // Tab moved on instead of typing
+}
+
+// What a user sees: every label and caption drawn in a font that has its
+// letters and fits its control, nothing lying over a label or a field (the
+// two bevels frame the field area from below them), and the group box on
+// the window's colour inside, with its labels.
+TEST_F(QuestWindowOnWin32Test, EveryTextIsReadableAndNothingCoversIt) {
+  HWND window = Window(*form);
+  EXPECT_EQ(UnreadableTexts(window), std::vector<std::string>{});
+  EXPECT_EQ(CoveredWindows(window, {Window(form->Bevel1), Window(form->Bevel2)}), std::vector<std::string>{});
+  EXPECT_EQ(OffColourBackgrounds(window), std::vector<std::string>{});
+}
+
+// The designed place, 192, 107, unless the window would reach beyond the
+// screen's work area (a small screen, the taskbar): then it moves up and
+// left only as far as needed, and never past the work area's top-left
+// corner.
+TEST_F(QuestWindowOnWin32Test, TheFirstShowFitsTheWindowIntoTheWorkArea) {
+  RECT screen;
+  ASSERT_TRUE(::SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0));
+  RECT outer;
+  ::GetWindowRect(Window(*form), &outer);
+  const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+  const struct {
+    RECT work;
+    int left, top;
+  } cases[] = {
+      {{0, 0, 1280, 1024}, 192, 107},
+      {{0, 0, 1366, 728}, 192, 728 - height},  // 1366 x 768 above a 40-pixel taskbar
+      {{0, 0, 192 + width - 30, 107 + height - 20}, 192 - 30, 107 - 20},
+      {{0, 0, width / 2, height / 2}, 0, 0},  // too small: the title bar stays on the screen
+      {{0, 40, 1280, 1024}, 192, 107},  // a taskbar at the top, clear of the window
+  };
+  for (const auto& c : cases) {
+    RECT work = c.work;
+    ASSERT_TRUE(::SystemParametersInfoW(SPI_SETWORKAREA, 0, &work, 0));
+    RECT seen;
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &seen, 0);
+    if (!::EqualRect(&seen, &work)) GTEST_SKIP() << "this system keeps its own work area";
+    form.reset();
+    form = std::make_unique<TForm1>();
+    form->Show();
+    ::GetWindowRect(Window(*form), &outer);
+    EXPECT_EQ(outer.left, c.left) << c.work.right << " x " << c.work.bottom;
+    EXPECT_EQ(outer.top, c.top) << c.work.right << " x " << c.work.bottom;
+    EXPECT_EQ(outer.right - outer.left, width);
+  }
+  ::SystemParametersInfoW(SPI_SETWORKAREA, 0, &screen, 0);
+}
+
+// A project dropped from Explorer: WM_DROPFILES with its UTF-16 path, a
+// Cyrillic name included, loads it.
+TEST_F(QuestWindowOnWin32Test, AProjectDroppedFromExplorerIsLoaded) {
+  const std::string path = folder / "project/\xD0\xBA\xD0\xB2\xD0\xB5\xD1\x81\xD1\x82.qti";  // квест.qti
+  folder.Write("project/\xD0\xBA\xD0\xB2\xD0\xB5\xD1\x81\xD1\x82.qti", "[Qtm]\r\nquestID=dropped\r\nparent=wolf\r\n");
+  ASSERT_TRUE(DropFiles(*form, {platform::Utf8ToUtf16(path)}));
+  EXPECT_EQ(Shown(form->Edit1), "dropped");
+  EXPECT_EQ(::SendMessageW(Window(form->ComboBox2), CB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(form->SaveDialog1.FileName, path);
+  EXPECT_TRUE(prompts.shown.empty());
+
+  // Two files: nothing changes.
+  ::SetWindowTextW(Window(form->Edit1), L"kept");
+  ASSERT_TRUE(DropFiles(*form, {platform::Utf8ToUtf16(path), platform::Utf8ToUtf16(path)}));
+  EXPECT_EQ(Shown(form->Edit1), "kept");
 }
 
 }  // namespace

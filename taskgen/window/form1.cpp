@@ -5,6 +5,7 @@
 #include "platform/file_io/file_access.h"
 #include "platform/file_io/program_folder.h"
 #include "platform/text/cp1251.h"
+#include "taskgen/logic/dropped_project.h"
 #include "taskgen/logic/game_files.h"
 #include "taskgen/logic/key_filters.h"
 #include "taskgen/logic/project_file.h"
@@ -121,6 +122,7 @@ void TForm1::LayOut() {
   Button3.OnClick = [this] { Button3Click(); };
   Button2.OnClick = [this] { Button2Click(); };
   Button4.OnClick = [this] { Button4Click(); };
+  OnDropFiles = [this](const std::vector<std::string>& paths) { FormDropFiles(paths); };
 }
 
 std::string TForm1::ProjectFolder() const { return platform::ProgramFolder() + "project/"; }
@@ -160,10 +162,21 @@ void TForm1::Button2Click() {
 void TForm1::Button3Click() {
   if (OpenDialog1.InitialDir.empty()) OpenDialog1.InitialDir = ProjectFolder();
   if (!OpenDialog1.Execute()) return;
-  SaveDialog1.InitialDir = platform::ExtractFilePath(OpenDialog1.FileName);
-  SaveDialog1.FileName = OpenDialog1.FileName;
+  LoadProject(OpenDialog1.FileName);
+}
+
+void TForm1::FormDropFiles(const std::vector<std::string>& paths) {
+  const std::optional<std::string> project = DroppedProject(paths);
+  if (!project) return;
+  CheckProjectReadable(*project);
+  LoadProject(*project);
+}
+
+void TForm1::LoadProject(const std::string& path) {
+  SaveDialog1.InitialDir = platform::ExtractFilePath(path);
+  SaveDialog1.FileName = path;
   QuestRecord quest = GatherQuest();
-  LoadQuestProject(OpenDialog1.FileName, quest, vocabulary_);
+  LoadQuestProject(path, quest, vocabulary_);
   ShowQuest(quest);
 }
 

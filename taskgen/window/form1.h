@@ -3,6 +3,7 @@
 // button is pressed, hands it to the logic, and shows what comes back. Plain
 // C++ on our control classes: a face shows it.
 #include <string>
+#include <vector>
 
 #include "platform/controls/form.h"
 #include "platform/controls/standard_controls.h"
@@ -67,6 +68,10 @@ class TForm1 : public platform::TForm {
   void Button4Click();  // Create
   void Button2Click();  // Save
   void Button3Click();  // Load
+  // Files dropped on the window, or given at start: one .qti file is loaded
+  // as Load loads the file chosen in its dialog; anything else changes
+  // nothing. A file that cannot be read raises the platform's open error.
+  void FormDropFiles(const std::vector<std::string>& paths);
 
   // The quest as the controls show it now, and back.
   QuestRecord GatherQuest() const;
@@ -77,6 +82,9 @@ class TForm1 : public platform::TForm {
  private:
   void LayOut();
   std::string ProjectFolder() const;
+  // Load after its dialog: the save dialog proposes the file, the quest
+  // is read from it into the window.
+  void LoadProject(const std::string& path);
 
   Vocabulary vocabulary_;
 };

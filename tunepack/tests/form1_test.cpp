@@ -55,6 +55,74 @@ TEST_F(MusicForm, CancellingTheDialogKeepsTheList) {
   EXPECT_EQ(form->ListBox1.Items(), Paths(3));
 }
 
+// A drop, and the files given at start, go by one rule: the MP3 files
+// among them (by name, any letter case, no folder) replace the list as a
+// choice in the open dialog does, with its warning; without one nothing
+// changes and nothing is shown.
+TEST_F(MusicForm, DroppedFilesAreTakenAsTheDialogsChoice) {
+  game.MakeDir("album");
+  game.MakeDir("folder.mp3");
+  const std::string before = "/before/kept.mp3";
+  struct Case {
+    const char* what;
+    std::vector<std::string> dropped;
+    std::vector<std::string> listed;  // the list afterwards
+    bool warned;
+  };
+  std::vector<std::string> twelve = Paths(12);
+  twelve.insert(twelve.begin() + 3, "/music/cover.jpg");
+  const Case cases[] = {
+      {"MP3s in any letter case", {"/m/a.mp3", "/m/B.MP3", "/m/c.Mp3"}, {"/m/a.mp3", "/m/B.MP3", "/m/c.Mp3"}, false},
+      {"others left out, order kept", {"/m/x.wav", "/m/a.mp3", "/m/a.mp3.txt", "/m/b.mP3"}, {"/m/a.mp3", "/m/b.mP3"}, false},
+      {"folders not searched", {game / "album", game / "folder.mp3", "/m/a.mp3"}, {"/m/a.mp3"}, false},
+      {"no MP3 at all", {"/m/x.wav", "/m/notes.txt", game / "album"}, {before}, false},
+      {"a name that only holds mp3", {"/m/mp3", "/m/a.mp3x"}, {before}, false},
+      {"eleven", Paths(11), Paths(11), false},
+      {"twelve MP3s among other files", twelve, Paths(12), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto form = Open();
+    form->ListBox1.SetItems({before});
+    prompts.shown.clear();
+    form->FilesDropped(c.dropped);
+    EXPECT_EQ(form->ListBox1.Items(), c.listed);
+    EXPECT_EQ(prompts.Messages(), c.warned ? std::vector<std::string>{texts::TooManyTracks()}
+                                           : std::vector<std::string>{});
+    EXPECT_TRUE(prompts.requests.empty());
+  }
+}
+
+// "tunepack FILE.mp3 ...": the game-folder prompt first, then the tracks by
+// the rule of a drop, then the warning.
+TEST_F(MusicForm, StartFilesComeAfterTheGameFolderPrompt) {
+  std::remove((folder / "settings.ini").c_str());
+  std::vector<std::string> order;
+  prompts.folder_answers = {game / "game"};
+  prompts.on_message = [&](const std::string&) { order.push_back("message"); };
+  std::vector<std::string> given = Paths(12);
+  given.push_back("/music/readme.txt");
+  auto form = std::make_unique<TForm1>();
+  form->SetStartFiles(given);
+  form->OnShow = [&, show = form->OnShow] {
+    show();
+    order.push_back(prompts.folder_titles.empty() ? "no prompt" : "prompt");
+  };
+  form->Show();
+  EXPECT_EQ(order, (std::vector<std::string>{"prompt", "message"}));
+  EXPECT_EQ(form->ListBox1.Items(), Paths(12));
+  EXPECT_EQ(form->GameDir(), game / "game");
+}
+
+TEST_F(MusicForm, StartFilesAreDroppedWhenThereIsNoGameFolder) {
+  folder.Write("settings.ini", "");
+  auto form = std::make_unique<TForm1>();
+  form->SetStartFiles(Paths(12));
+  form->Show();
+  EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::NoGameFolder()});
+  EXPECT_TRUE(form->ListBox1.Items().empty());
+}
+
 TEST_F(MusicForm, RemovingSelectedEntriesKeepsTheOthersInOrder) {
   auto form = Open();
   form->ListBox1.SetItems(Paths(5));

@@ -2,9 +2,10 @@
 // programs copied next to it as lame.exe and oggenc2.exe and a settings.ini
 // naming a game folder, driven from this test program through window
 // messages only: tracks added through the open dialog, every faction
-// ticked, "Создать музыку" pressed and its message answered. The game
-// folder then holds the same tree, dates and clean-up as the run of the
-// installer's logic on Linux; closing the window ends the program with 0.
+// ticked, "Создать музыку" pressed and its message answered with Enter. The
+// game folder then holds the same tree, dates and clean-up as the run of
+// the installer's logic on Linux; Alt+F4 ends the program with 0.
+// Started with files ("Open with", "Send to"), it lists their MP3s.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +26,7 @@ namespace {
 using namespace std::chrono_literals;
 using platform::testing::DrivenProgram;
 using platform::testing::FindDescendant;
+using platform::testing::PressKeys;
 using platform::testing::TempFolder;
 using platform::testing::WaitFor;
 using platform::testing::WinePath;
@@ -46,20 +48,24 @@ void Answer(HWND box) {
   WaitFor([&]() -> HWND { return ::IsWindow(box) && ::IsWindowVisible(box) ? nullptr : box; }, 10s);
 }
 
+// settings.ini in the program folder, naming the game folder.
+bool WriteSettings(const std::string& folder, const std::string& game_dir) {
+  HANDLE settings = ::CreateFileW(platform::Utf8ToUtf16(folder + "settings.ini").c_str(), GENERIC_WRITE, 0,
+                                  nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (settings == INVALID_HANDLE_VALUE) return false;
+  const std::string line = "GameFolder=" + game_dir + "\r\n";
+  DWORD written = 0;
+  ::WriteFile(settings, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+  ::CloseHandle(settings);
+  return written == line.size();
+}
+
 TEST(PackagedTunepack, InstallsTracksWithTheirDatesAndCleansUpAsOnLinux) {
   const std::string folder = WinePath(UNZIPPED_PACKAGE "/tunepack/");
   TempFolder game, sources;
   game.MakeDir(testing::kOddGameFolder);
   const std::string game_dir = game / testing::OnThisSystem(testing::kOddGameFolder);
-  {
-    HANDLE settings = ::CreateFileW(platform::Utf8ToUtf16(folder + "settings.ini").c_str(), GENERIC_WRITE, 0,
-                                    nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(settings, INVALID_HANDLE_VALUE);
-    const std::string line = "GameFolder=" + game_dir + "\r\n";
-    DWORD written = 0;
-    ::WriteFile(settings, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-    ::CloseHandle(settings);
-  }
+  ASSERT_TRUE(WriteSettings(folder, game_dir));
   testing::WriteFakeDecoder(folder);
   testing::WriteFakeEncoder(folder, "", testing::WholeRunDating());
   // Numbered with two digits, so that any order of the names is the order
@@ -106,7 +112,10 @@ TEST(PackagedTunepack, InstallsTracksWithTheirDatesAndCleansUpAsOnLinux) {
   ::PostMessageW(FindDescendant(form, L"Button", L"Создать музыку"), BM_CLICK, 0, 0);
   HWND done = tunepack.WaitForDialog(Wide(texts::ConversionDone()), 120s);
   ASSERT_TRUE(done) << "no \"Конвертирование завершено!\"";
-  Answer(done);
+  // Answered from the keyboard, as a user does: Enter.
+  PressKeys({VK_RETURN});
+  EXPECT_TRUE(WaitFor([&]() -> HWND { return ::IsWindow(done) && ::IsWindowVisible(done) ? nullptr : form; }, 30s))
+      << "Enter did not answer the message";
   // The temporary tracks go in the clean-up; from then on the program
   // handles no message until the run is over, so a message sent now is
   // answered once it is.
@@ -116,6 +125,31 @@ TEST(PackagedTunepack, InstallsTracksWithTheirDatesAndCleansUpAsOnLinux) {
   EXPECT_EQ(tunepack.DialogTexts(), std::vector<std::wstring>{});
 
   testing::ExpectWholeRunInstalled(game_dir, folder);
+  // The window has the keyboard again after the message: Alt+F4 ends it.
+  PressKeys({VK_MENU, VK_F4});
+  EXPECT_EQ(tunepack.WaitForEnd(30s), 0) << "Alt+F4 did not close the window";
+}
+
+// Names given relative to the folder it starts in become full paths.
+TEST(PackagedTunepack, ListsTheMp3sItIsStartedWith) {
+  const std::string folder = WinePath(UNZIPPED_PACKAGE "/tunepack/");
+  TempFolder game, sources;
+  ASSERT_TRUE(WriteSettings(folder, game.Path()));
+  DrivenProgram tunepack(folder + "tunepack.exe", sources.Path(), {"Трек 1.MP3", "notes.txt", "b.mp3"});
+  ASSERT_TRUE(tunepack.Started());
+  HWND form = tunepack.WaitForWindow(L"S.T.A.L.K.E.R. Tunepack v.1.1", 60s);
+  ASSERT_TRUE(form) << "no music window";
+  HWND list = FindDescendant(form, L"ListBox");
+  ASSERT_TRUE(list);
+  std::vector<std::wstring> listed;
+  for (LRESULT i = 0; i < ::SendMessageW(list, LB_GETCOUNT, 0, 0); ++i) {
+    std::wstring item(static_cast<size_t>(::SendMessageW(list, LB_GETTEXTLEN, i, 0)), L'\0');
+    ::SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(item.data()));
+    listed.push_back(item);
+  }
+  EXPECT_EQ(listed, (std::vector<std::wstring>{platform::Utf8ToUtf16(sources / "Трек 1.MP3"),
+                                               platform::Utf8ToUtf16(sources / "b.mp3")}));
+  EXPECT_EQ(tunepack.DialogTexts(), std::vector<std::wstring>{});
   ::PostMessageW(form, WM_CLOSE, 0, 0);
   EXPECT_EQ(tunepack.WaitForEnd(30s), 0);
 }

@@ -3,6 +3,7 @@
 // programs run, and a close request during the run lets it finish.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,41 @@ TEST_F(MusicRunOnWin32, ClosingDuringARunLetsTheRunFinish) {
   }
   EXPECT_EQ(form->progressbar1.Text(), texts::AtRest());
   EXPECT_EQ(testing::LiveProcesses(folder.Path()), std::vector<int>{});
+}
+
+// The processor time this process has used so far, in seconds.
+double ProcessorSeconds() {
+  FILETIME created, ended, kernel, user;
+  ::GetProcessTimes(::GetCurrentProcess(), &created, &ended, &kernel, &user);
+  auto seconds = [](const FILETIME& t) {
+    return static_cast<double>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e7;
+  };
+  return seconds(kernel) + seconds(user);
+}
+
+// The window closed while the decoder holds the run: the program waits for
+// the run without spinning (it uses little processor time while the
+// decoder sleeps), and its message loop ends once the run is over.
+TEST_F(MusicRunOnWin32, AWindowClosedDuringARunWaitsQuietlyAndEndsAfterIt) {
+  testing::WriteFakeDecoder(folder.Path(), testing::Pause(2000));
+  testing::WriteFakeEncoder(folder.Path());
+  folder.Write("a.mp3", testing::FakeWav("sound"));
+  auto form = Open();
+  form->ListBox1.SetItems({folder / "a.mp3"});
+  form->CheckBox1.SetChecked(true);
+  // The press is handled by the message loop; the close while the decoder runs.
+  ::PostMessageW(Window(form->Button2), BM_CLICK, 0, 0);
+  ::PostMessageW(Window(*form), WM_CLOSE, 0, 0);
+  const auto start = std::chrono::steady_clock::now();
+  const double before = ProcessorSeconds();
+  face.Run(*form);
+  const double used = ProcessorSeconds() - before;
+  const double held = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  EXPECT_GE(held, 2.0);
+  EXPECT_LT(used, held / 4) << used << " s of processor time in " << held << " s";
+  const std::string music = game / testing::OnThisSystem("game/gamedata/sounds/characters_voice/human_01/dolg/music/");
+  EXPECT_EQ(ReadFile(music + "guitar_1.ogg"), testing::FakeOgg("sound"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/file_io/program_folder.h"
 #include "platform/qtui/qt_face.h"
 #include "platform/qtui/qt_text.h"
+#include "platform/testing/qt_drop.h"
 #include "platform/testing/temp_folder.h"
 #include "tunepack/tests/form_fixture.h"
 #include "tunepack/music/music_texts.h"
@@ -54,6 +55,28 @@ TEST_F(Window, LayoutAsDesigned) {
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   EXPECT_TRUE(form->Button1.Focused());  // the focus starts on "Добавить файлы..."
+}
+
+// Files from a file manager dropped on the track list reach the form's
+// rule: the MP3s become the list, with the warning above eleven.
+TEST_F(Window, FilesDroppedOnTheListBecomeTheTracks) {
+  auto form = Open();
+  game.MakeDir("album");
+  std::vector<std::string> dropped;
+  for (int i = 1; i <= 12; ++i) dropped.push_back(game / ("Трек " + std::to_string(i) + ".MP3"));
+  dropped.push_back(game / "album");
+  dropped.push_back(game / "cover.jpg");
+  auto* list = static_cast<QListWidget*>(QtWidget(form->ListBox1));
+  ASSERT_TRUE(platform::testing::DropFiles(list->viewport(), dropped));
+  dropped.resize(12);
+  EXPECT_EQ(form->ListBox1.Items(), dropped);
+  ASSERT_EQ(list->count(), 12);
+  EXPECT_EQ(list->item(0)->text(), platform::PathToQt(dropped[0]));
+  EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::TooManyTracks()});
+
+  // A drag without an MP3 is taken by the window too; the rule leaves the list.
+  EXPECT_TRUE(platform::testing::DropFiles(QtWidget(*form), {game / "cover.jpg"}));
+  EXPECT_EQ(form->ListBox1.Items().size(), 12u);
 }
 
 TEST_F(Window, ClicksAndSelectionsOnTheWidgetsReachTheHandlers) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32ui/tests/what_user_sees.h"
 #include "platform/win32ui/tests/win32_test_support.h"
 #include "platform/win32ui/win32_face.h"
 #include "tunepack/music/music_texts.h"
@@ -19,8 +20,12 @@ namespace tunepack {
 namespace {
 
 using platform::win32_testing::Click;
+using platform::win32_testing::DropFiles;
 using platform::win32_testing::Printed;
 using platform::win32_testing::Window;
+using platform::win32_testing::CoveredWindows;
+using platform::win32_testing::OffColourBackgrounds;
+using platform::win32_testing::UnreadableTexts;
 
 class MusicWindowOnWin32 : public testing::FormFixture {
  protected:
@@ -45,7 +50,11 @@ TEST_F(MusicWindowOnWin32, LayoutAsDesigned) {
   EXPECT_EQ(bold.lfWeight, FW_BOLD);
   EXPECT_EQ(plain.lfWeight, FW_NORMAL);
   EXPECT_EQ(plain.lfHeight, -11);
-  EXPECT_STREQ(plain.lfFaceName, L"MS Sans Serif");
+  // Where "MS Sans Serif" has no Russian letters, a sans serif with them
+  // stands in (platform/win32ui/gdi_fonts.h).
+  if (::GetACP() == 1251) {
+    EXPECT_STREQ(plain.lfFaceName, L"MS Sans Serif");
+  }
   EXPECT_TRUE(::GetWindowLongW(Window(form->ListBox1), GWL_STYLE) & LBS_EXTENDEDSEL);
   EXPECT_EQ(::GetParent(Window(form->CheckBox7)), Window(form->GroupBox1));
   EXPECT_TRUE(form->Button1.Focused());  // the focus starts on "Добавить файлы..."
@@ -97,6 +106,18 @@ TEST_F(MusicWindowOnWin32, TheGaugeShowsItsPictureInASunkenFrame) {
   EXPECT_EQ(window.At(633, 309), ::GetSysColor(COLOR_BTNHIGHLIGHT));
 }
 
+// What a user sees: the captions of the buttons, the group box and its
+// check boxes drawn in a font that has their letters and fitting their
+// controls, nothing covering another control, the group box and its check
+// boxes on the window's colour.
+TEST_F(MusicWindowOnWin32, EveryCaptionIsReadableOnTheWindowsColour) {
+  auto form = Open();
+  HWND window = Window(*form);
+  EXPECT_EQ(UnreadableTexts(window), std::vector<std::string>{});
+  EXPECT_EQ(CoveredWindows(window), std::vector<std::string>{});
+  EXPECT_EQ(OffColourBackgrounds(window), std::vector<std::string>{});
+}
+
 // The version information of tunepack.exe as the system reads it.
 TEST(TunepackExe, CarriesItsVersionInRussianWithCodePage1251) {
   std::wstring exe = L"Z:" TUNEPACK_EXE;
@@ -125,6 +146,18 @@ TEST(TunepackExe, CarriesItsVersionInRussianWithCodePage1251) {
     ASSERT_TRUE(::VerQueryValueW(info.data(), key.c_str(), reinterpret_cast<void**>(&value), &length)) << name;
     EXPECT_STREQ(value, L"Tunepack");
   }
+}
+
+// MP3s dropped from Explorer: WM_DROPFILES with a real DROPFILES block; the
+// MP3s among the files become the list, shown with their Unicode names.
+TEST_F(MusicWindowOnWin32, FilesDroppedFromExplorerBecomeTheTracks) {
+  auto form = Open();
+  ASSERT_TRUE(DropFiles(*form, {L"C:\\music\\a.MP3", L"C:\\music\\notes.txt", L"C:\\music\\Jos\u00e9 \u65e5\u672c.mp3"}));
+  EXPECT_EQ(form->ListBox1.Items(), (std::vector<std::string>{"C:\\music\\a.MP3", "C:\\music\\Jos\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC.mp3"}));
+  wchar_t shown[64] = {};
+  ::SendMessageW(Window(form->ListBox1), LB_GETTEXT, 1, reinterpret_cast<LPARAM>(shown));
+  EXPECT_STREQ(shown, L"C:\\music\\Jos\u00e9 \u65e5\u672c.mp3");
+  EXPECT_TRUE(prompts.shown.empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/app/application.h"
 #include "platform/controls/layout.h"
+#include "tunepack/music/dropped_tracks.h"
 #include "tunepack/music/game_folder_settings.h"
 #include "tunepack/music/music_texts.h"
 #include "tunepack/music/track_files.h"
@@ -77,6 +78,7 @@ void TForm1::LayOut() {
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };
+  OnDropFiles = [this](const std::vector<std::string>& paths) { FormDropFiles(paths); };
 }
 
 void TForm1::SetUpGauge() {
@@ -122,7 +124,16 @@ bool TForm1::Ticked(int faction) const {
 void TForm1::Button1Click() {
   // A cancelled dialog leaves the list as it was.
   if (!OpenDialog1.Execute()) return;
-  ListBox1.SetItems(OpenDialog1.Files);
+  ChooseTracks(OpenDialog1.Files);
+}
+
+void TForm1::FormDropFiles(const std::vector<std::string>& paths) {
+  const std::vector<std::string> tracks = DroppedTracks(paths);
+  if (!tracks.empty()) ChooseTracks(tracks);
+}
+
+void TForm1::ChooseTracks(const std::vector<std::string>& files) {
+  ListBox1.SetItems(files);
   if (Count() > kMaxTracks) platform::Application().ShowMessage(texts::TooManyTracks());
 }
 

@@ -46,6 +46,9 @@ class TForm1 : public platform::TForm, private TrackList, private FactionBoxes {
   void FormCreate();  // loads the settings file
   void FormShow();    // makes sure the game folder is known
   void FormClose();   // a run under way is told to end
+  // Files dropped on the window, or given at start: their MP3 files are
+  // taken as a choice in the open dialog is; without one nothing changes.
+  void FormDropFiles(const std::vector<std::string>& paths);
 
   // The settings in memory and the game folder ("" when none is known).
   platform::TStringList SettingsList;
@@ -58,6 +61,8 @@ class TForm1 : public platform::TForm, private TrackList, private FactionBoxes {
 
   void LayOut();
   void SetUpGauge();
+  // The track list becomes the chosen files; a warning above 11.
+  void ChooseTracks(const std::vector<std::string>& files);
 
   GaugeStatus status_;
   HiddenProgramRunner runner_;

@@ -7,6 +7,7 @@
 #include "platform/file_io/sys_error.h"
 #include "platform/testing/error_codes.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/text/cp1251.h"
 
 namespace platform {
 namespace {
@@ -60,8 +61,10 @@ TEST(ProgramFolder, AnUnreadableProgramPathIsAFailureNotTheCurrentFolder) {
   EXPECT_FALSE(CheckProgramFolderAtStart("Taskgen", [&](const std::string& text) { told = text; }));
   EXPECT_EQ(told, cause + ".\nIts settings and files live next to the program; without that "
                        "folder it does not start.");
+  // The error output is UTF-8, the system's text of the cause (Russian on
+  // a Russian Windows) included.
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "Taskgen: " + cause + ".\n"
+            "Taskgen: " + Cp1251ToUtf8(cause) + ".\n"
             "Its settings and files live next to the program; without that folder it does not "
             "start.\n");
 

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/canvas/font.h"
 #include "platform/win32ui/gdi_font_engine.h"
@@ -56,7 +58,10 @@ int GreyPixels(const TFont& font, const std::wstring& text) {
   return grey;
 }
 
-TEST(GdiFontEngine, UsesTheRealMsSansSerif) {
+// "MS Sans Serif" where the system has it with Russian letters (Windows
+// with code page 1251 for non-Unicode programs); elsewhere a TrueType sans
+// serif that has them, of the same character height.
+TEST(GdiFontEngine, UsesMsSansSerifOrASansSerifWithRussianLetters) {
   HDC dc = ::CreateCompatibleDC(nullptr);
   HGDIOBJ old = ::SelectObject(dc, static_cast<HFONT>(GdiFont(Font(), FontQuality::NoAntialias)));
   wchar_t face[LF_FACESIZE] = {};
@@ -65,11 +70,17 @@ TEST(GdiFontEngine, UsesTheRealMsSansSerif) {
   ::GetTextMetricsW(dc, &metrics);
   ::SelectObject(dc, old);
   ::DeleteDC(dc);
+  const std::wstring seen = face;
   // Wine has the font when its fonts (Debian's fonts-wine) are in the prefix.
-  if (std::wstring(face) != L"MS Sans Serif" && std::getenv("WINELOADER") == nullptr &&
+  if (seen != L"MS Sans Serif" && ::GetACP() == 1251 && std::getenv("WINELOADER") == nullptr &&
       ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
     GTEST_SKIP() << "this Wine prefix has no \"MS Sans Serif\" (its fonts are not installed)";
-  EXPECT_STREQ(face, L"MS Sans Serif");
+  if (::GetACP() == 1251) {
+    EXPECT_EQ(seen, L"MS Sans Serif");
+  } else {
+    EXPECT_TRUE(seen == L"MS Sans Serif" || seen == L"Microsoft Sans Serif" || seen == L"Tahoma" || seen == L"Arial")
+        << std::string(seen.begin(), seen.end());
+  }
   EXPECT_EQ(metrics.tmHeight - metrics.tmInternalLeading, 11);  // height -11: the character height
   EXPECT_EQ(Engine().TextHeight(Font(), "x"), metrics.tmHeight);
 }
@@ -109,6 +120,30 @@ TEST(GdiFontEngine, MeasuresWithTheSameWidthsAsGdi) {
   ::SelectObject(dc, old);
   ::DeleteDC(dc);
   EXPECT_EQ(Engine().TextWidth(Font(), "\xC6" "100%"), size.cx);
+}
+
+// Every text of the programs is code page 1251, and every one reaches GDI
+// through the W calls: the fonts of the windows and of the engine draw
+// every Russian letter whatever the system's code page for non-Unicode
+// programs (1252 on a Western Windows, where "MS Sans Serif" has none).
+TEST(GdiFonts, HaveEveryRussianLetterWhateverTheSystemsCodePage) {
+  const std::wstring letters = L"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя";
+  HDC dc = ::CreateCompatibleDC(nullptr);
+  for (FontQuality quality : {FontQuality::Window, FontQuality::NoAntialias})
+    for (TFontStyles style : {TFontStyles(), TFontStyles(fsBold)}) {
+      HGDIOBJ old = ::SelectObject(dc, static_cast<HFONT>(GdiFont(Font(style), quality)));
+      std::vector<WORD> glyphs(letters.size());
+      const DWORD done = ::GetGlyphIndicesW(dc, letters.c_str(), static_cast<int>(letters.size()), glyphs.data(),
+                                            GGI_MARK_NONEXISTING_GLYPHS);
+      wchar_t face[LF_FACESIZE] = {};
+      ::GetTextFaceW(dc, LF_FACESIZE, face);
+      ::SelectObject(dc, old);
+      EXPECT_NE(done, GDI_ERROR);
+      EXPECT_EQ(std::count(glyphs.begin(), glyphs.end(), WORD{0xFFFF}), 0)
+          << "code page " << ::GetACP() << ", bold " << style.Contains(fsBold) << ", engine "
+          << (quality == FontQuality::NoAntialias) << ", face " << std::string(face, face + ::lstrlenW(face));
+    }
+  ::DeleteDC(dc);
 }
 
 }  // namespace

@@ -7,9 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "platform/controls/form.h"
+#include "platform/controls/layout.h"
+#include "platform/controls/standard_controls.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/win32ui/file_dialog_texts.h"
 #include "platform/win32ui/tests/win32_test_support.h"
+#include "platform/win32ui/win32_face.h"
 #include "platform/win32ui/win32_prompts.h"
 
 // windows.h after our headers: its macros (RGB, DEFAULT_CHARSET, ...) would
@@ -21,6 +25,7 @@
 namespace platform {
 namespace {
 
+using win32_testing::Window;
 using win32_testing::WindowText;
 
 TEST(FileDialogTexts, FiltersBecomeNulSeparatedPairs) {
@@ -236,6 +241,95 @@ TEST(Win32Prompts, ADismissedFolderPickerGivesNothing) {
   DialogAnswer answer([](HWND dialog) { ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); });
   EXPECT_FALSE(Win32Prompts().ChooseFolder("x").has_value());
   EXPECT_TRUE(answer.answered);
+}
+
+// A form with one field, shown and active, as when the user presses a
+// button that opens a box.
+class FormWithField : public TForm {
+ public:
+  FormWithField() {
+    SetCaption("Form");
+    SetClientSize(200, 60);
+    SetBounds(40, 40, Width(), Height());
+    Lay({{&field, "field", this, 8, 8, 150, 21, nullptr, 0, 0}});
+    Created();
+  }
+  TEdit field;
+};
+
+// Presses and lets go of a letter's key, as the keyboard does, and handles
+// messages until the field shows it (about two seconds at most).
+bool KeyReaches(const TEdit& field) {
+  const std::wstring before = WindowText(Window(field));
+  INPUT keys[2] = {};
+  for (INPUT& key : keys) {
+    key.type = INPUT_KEYBOARD;
+    key.ki.wVk = 'K';
+  }
+  keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  ::SendInput(2, keys, sizeof(INPUT));
+  for (int i = 0; i < 100 && WindowText(Window(field)) == before; ++i) PumpMessagesFor(20);
+  return WindowText(Window(field)) != before;
+}
+
+class BoxOwnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form.Show();
+    ::SetForegroundWindow(Window(form));
+    PumpMessagesFor(50);
+    ASSERT_EQ(::GetActiveWindow(), Window(form));
+  }
+  Win32Face face;
+  FormWithField form;
+  Win32Prompts prompts;
+};
+
+// Each kind of box belongs to the active form, which waits while it is
+// open and has the keyboard again once it is closed; the message and error
+// boxes stay centred on the screen.
+TEST_F(BoxOwnerTest, AfterEachKindOfBoxTheFormIsActiveAndTakesKeys) {
+  const struct {
+    const char* kind;
+    std::function<void()> open;
+    bool centred;
+  } boxes[] = {
+      {"message", [&] { prompts.ShowMessage("Tunepack", "\xC3\xEE\xF2\xEE\xE2\xEE"); }, true},  // "Готово"
+      {"error", [&] { prompts.ShowError("Tunepack", "Cannot open file x."); }, true},
+      {"open", [&] { prompts.ChooseFiles(FileDialogRequest{}); }, false},
+      {"save",
+       [&] {
+         FileDialogRequest request;
+         request.save = true;
+         prompts.ChooseFiles(request);
+       },
+       false},
+      {"folder", [&] { prompts.ChooseFolder("x"); }, false},
+  };
+  for (const auto& box : boxes) {
+    HWND owner = nullptr;
+    bool form_waits = false;
+    SeenBox seen;
+    DialogAnswer answer([&](HWND dialog) {
+      owner = ::GetWindow(dialog, GW_OWNER);
+      form_waits = !::IsWindowEnabled(Window(form));
+      if (box.centred) {
+        seen = SeeAndClose(dialog);
+      } else {
+        ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+      }
+    });
+    box.open();
+    ASSERT_TRUE(answer.answered) << box.kind;
+    PumpMessagesFor(50);
+    EXPECT_EQ(owner, Window(form)) << box.kind;
+    EXPECT_TRUE(form_waits) << box.kind;
+    if (box.centred) {
+      EXPECT_TRUE(seen.centred) << box.kind;
+    }
+    EXPECT_EQ(::GetActiveWindow(), Window(form)) << box.kind;
+    EXPECT_TRUE(KeyReaches(form.field)) << box.kind;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 // windows.h after our headers: its macros would replace names in them.
 #include <windows.h>
+#include <shlobj.h>
 
 namespace platform::win32_testing {
 
@@ -45,6 +46,29 @@ void Paste(const TControl& control, const std::wstring& text) {
 }
 
 void Click(const TControl& control) { ::SendMessageW(Window(control), BM_CLICK, 0, 0); }
+
+bool DropFiles(const TControl& form, const std::vector<std::wstring>& paths) {
+  HWND window = Window(form);
+  if (!(::GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES)) return false;
+  // The block Explorer hands over: the header, then each path and its NUL,
+  // then one more NUL.
+  size_t units = 1;
+  for (const std::wstring& path : paths) units += path.size() + 1;
+  HGLOBAL block = ::GlobalAlloc(GHND, sizeof(DROPFILES) + units * sizeof(wchar_t));
+  auto* head = static_cast<DROPFILES*>(::GlobalLock(block));
+  head->pFiles = sizeof(DROPFILES);
+  head->pt = POINT{20, 20};
+  head->fWide = TRUE;
+  auto* names = reinterpret_cast<wchar_t*>(reinterpret_cast<char*>(head) + sizeof(DROPFILES));
+  for (const std::wstring& path : paths) {
+    std::memcpy(names, path.c_str(), (path.size() + 1) * sizeof(wchar_t));
+    names += path.size() + 1;
+  }
+  ::GlobalUnlock(block);
+  // The window releases the block with DragFinish.
+  ::SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(block), 0);
+  return true;
+}
 
 Printed::Printed(HWND window, Background background) {
   RECT client;

@@ -1,9 +1,10 @@
 #pragma once
 // What the Win32 window tests do to a control's window: find it, read its
-// text, type into it through WM_CHAR, paste into it, click it, and print
-// its pixels into a memory picture. Needs no windows.h: the handles are
-// the system's own handle types, declared here.
+// text, type into it through WM_CHAR, paste into it, click it, drop files
+// on it, and print its pixels into a memory picture. Needs no windows.h:
+// the handles are the system's own handle types, declared here.
 #include <string>
+#include <vector>
 
 struct HWND__;
 struct HDC__;
@@ -30,6 +31,10 @@ void Type(const TControl& control, const std::wstring& typed);
 void Paste(const TControl& control, const std::wstring& text);
 // A click of a button or check box (BM_CLICK).
 void Click(const TControl& control);
+// Drops the files on a form as Explorer does: WM_DROPFILES with a real
+// DROPFILES block of UTF-16 paths. False when the form's window does not
+// accept dropped files.
+bool DropFiles(const TControl& form, const std::vector<std::wstring>& paths);
 
 // The window's client pixels, printed into a memory picture; with
 // background, the window erases its background first.
