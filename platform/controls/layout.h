@@ -1,9 +1,11 @@
 #pragma once
 // A form's controls described as a table: one row per control with its
 // name, parent, place, size, caption, typing limit, tab position and hint.
-// Lay applies the rows in order, so a parent's row comes before its
-// controls' rows. What only one kind has (item height, bold font, ...) the
-// form sets after the table.
+// A form writes its rows with designated initialisers ({.control = ...,
+// .left = 136, .max_length = 50, ...}), so each value names its field and
+// what a row leaves out keeps its default. Lay applies the rows in order,
+// so a parent's row comes before its controls' rows. What only one kind
+// has (item height, bold font, ...) the form sets after the table.
 #include <initializer_list>
 
 #include "platform/controls/control.h"
