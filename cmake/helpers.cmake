@@ -98,12 +98,30 @@ function(add_start_tests tool starter)
     ${tool}_says_no_program_folder PROPERTIES TIMEOUT 120)
 endfunction()
 
+# tool_icon(<program target>): on Windows the program's icon, resource 1
+# (which the Win32 face gives its windows), made at build time from our
+# drawing icons/<target>.svg by icons/make-ico.sh.
+function(tool_icon target)
+  set(svg ${PROJECT_SOURCE_DIR}/icons/${target}.svg)
+  set(ico ${CMAKE_BINARY_DIR}/icons/${target}.ico)
+  set(rc ${CMAKE_BINARY_DIR}/icons/${target}_icon.rc)
+  add_custom_command(OUTPUT ${ico}
+    COMMAND ${PROJECT_SOURCE_DIR}/icons/make-ico.sh ${svg} ${ico}
+    DEPENDS ${svg} ${PROJECT_SOURCE_DIR}/icons/make-ico.sh
+    COMMENT "Drawing the icon of ${target}"
+    VERBATIM)
+  file(CONFIGURE OUTPUT ${rc} CONTENT "// The icon of ${target}.exe, drawn from icons/${target}.svg.\n1 ICON \"${ico}\"\n")
+  target_sources(${target} PRIVATE ${rc} ${ico})
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${ico})
+endfunction()
+
 # tool_face(<program target>): the program shows its window on the face of
 # the system: the Qt face on Linux; on Windows the Win32 face, as a GUI
 # program (no console) with the manifest for common controls 6.
 function(tool_face target)
   if(WIN32)
     target_sources(${target} PRIVATE ${PLATFORM_PROGRAM_MANIFEST_RC})
+    tool_icon(${target})
     set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE TRUE)
     target_link_libraries(${target} PRIVATE platform_win32ui)
   else()

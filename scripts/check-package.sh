@@ -2,8 +2,10 @@
 # check-package.sh <work folder>
 # Packs the Windows zip without its programs (package.sh --partial), unzips
 # it and checks its layout: the empty folders are there, config.ini is the
-# example byte for byte (1251, CR LF), the note on the outside programs is
-# in tunepack/ with CR LF line ends.
+# example byte for byte (1251, CR LF), and each tool's README.txt is there
+# as Notepad reads it (UTF-8 with its byte order mark, CR LF line ends),
+# tunepack's saying what to do about the outside programs, a hidden ".exe"
+# ending and a game folder that cannot be written.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=${1:?usage: $0 <work folder>}
@@ -16,9 +18,19 @@ for folder in taskgen taskgen/work taskgen/project tunepack; do
   [ -d "$folder" ] || { echo "missing folder $folder"; status=1; }
 done
 cmp -s taskgen/config.ini "$root/taskgen/program_folder/config.ini" || { echo "config.ini differs"; status=1; }
-grep -q $'lame.exe' tunepack/README.txt && grep -q $'oggenc2.exe' tunepack/README.txt \
-  || { echo "README.txt does not name lame.exe and oggenc2.exe"; status=1; }
-[ "$(grep -c $'\r$' tunepack/README.txt)" = "$(wc -l <tunepack/README.txt)" ] \
-  || { echo "README.txt has lines without CR LF"; status=1; }
+for readme in taskgen/README.txt tunepack/README.txt; do
+  [ -f "$readme" ] || { echo "missing $readme"; status=1; continue; }
+  [ "$(head -c 3 "$readme" | od -An -tx1 | tr -d ' ')" = efbbbf ] \
+    || { echo "$readme does not start with the UTF-8 byte order mark"; status=1; }
+  [ "$(grep -c $'\r$' "$readme")" = "$(wc -l <"$readme")" ] \
+    || { echo "$readme has lines without CR LF"; status=1; }
+done
+for said in lame.exe oggenc2.exe lame.sourceforge.io xiph.org lame.exe.exe "Run as administrator" \
+            "Запуск от имени администратора" "Cannot create file"; do
+  grep -qF "$said" tunepack/README.txt || { echo "tunepack/README.txt does not say $said"; status=1; }
+done
+for said in work project config.ini; do
+  grep -qF "$said" taskgen/README.txt || { echo "taskgen/README.txt does not say $said"; status=1; }
+done
 [ $status = 0 ] && echo "package layout holds"
 exit $status

@@ -4,12 +4,14 @@
 #include <windows.h>
 
 #include "platform/file_io/file_access.h"
+#include "platform/file_io/rename_over_windows.h"
 #include "platform/file_io/win_file_windows.h"
 #include "platform/text/utf16_windows.h"
 
 // On Windows the temporary file's handle is kept as a C runtime descriptor
 // (Descriptor(); _get_osfhandle gives the handle back), and the rename over
-// the target is MoveFileExW with replace-existing and write-through. Error
+// the target is RenameOver (rename_over_windows.h), patient with a
+// program that holds the target open for a moment. Error
 // codes are Windows error codes. A new file gets the usual attributes; an
 // existing one keeps its own (only a file without the read-only attribute
 // gets this far).
@@ -64,9 +66,8 @@ int ReplacementFile::Commit() {
   if (err == 0) {
     const std::wstring temp = Utf8ToUtf16(temp_);
     const std::wstring target = Utf8ToUtf16(target_);
-    if (!::MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-      err = static_cast<int>(::GetLastError());
-    } else {
+    err = static_cast<int>(RenameOver(temp, target));
+    if (err == 0) {
       temp_.clear();  // it is the file now
       if (existed_ && mode_ != FILE_ATTRIBUTE_NORMAL) ::SetFileAttributesW(target.c_str(), mode_);
     }

@@ -7,7 +7,10 @@
 //   source cannot be opened      EFOpenError   "Cannot open file "src". cause"
 //   destination cannot be made   EFCreateError "Cannot create file "dst". cause"
 //   fewer bytes read than held   EReadError    "Stream read error"
-//   fewer bytes written          EWriteError   "Stream write error"
+//   the disk full while writing  EWriteError   "Stream write error"
+//   the copy not finished otherwise (the destination held open by another
+//   program past the patience of the rename)
+//                                EFCreateError "Cannot create file "dst". cause"
 // The copy is written into a temporary file beside the destination and
 // renamed over it once whole (platform/file_io/replacement_file.h): a
 // failure leaves the destination as it was, a link as destination has the

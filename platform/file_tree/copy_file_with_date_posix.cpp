@@ -31,6 +31,13 @@ class Fd {
   int fd_;
 };
 
+// A copy that cannot be finished for want of room is the stream's write
+// error; any other failure names the destination and the cause.
+[[noreturn]] void CannotFinish(const std::string& destination, int err) {
+  if (err == ENOSPC || err == EDQUOT) throw EWriteError("Stream write error");
+  throw EFCreateError(CannotCreateFileText(destination, err));
+}
+
 }  // namespace
 
 void CopyFileWithDate(const std::string& source, const std::string& destination) {
@@ -50,7 +57,7 @@ void CopyFileWithDate(const std::string& source, const std::string& destination)
   while (left > 0) {
     const size_t want = left < kChunk ? left : kChunk;
     if (ReadFully(in.get(), buffer.data(), want) != want) throw EReadError("Stream read error");
-    if (out.Write(buffer.data(), want) != 0) throw EWriteError("Stream write error");
+    if (const int err = out.Write(buffer.data(), want)) CannotFinish(destination, err);
     left -= want;
   }
 
@@ -62,7 +69,7 @@ void CopyFileWithDate(const std::string& source, const std::string& destination)
     times[1].tv_nsec = 0;
     ::futimens(out.Descriptor(), times);
   }
-  if (out.Commit() != 0) throw EWriteError("Stream write error");
+  if (const int err = out.Commit()) CannotFinish(destination, err);
 }
 
 }  // namespace platform

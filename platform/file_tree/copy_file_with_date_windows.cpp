@@ -37,6 +37,14 @@ FILETIME ToFileTime(std::time_t t) {
   return ft;
 }
 
+// A copy that cannot be finished for want of room is the stream's write
+// error; any other failure (the destination held open by another program,
+// say) names the destination and the cause.
+[[noreturn]] void CannotFinish(const std::string& destination, int err) {
+  if (err == ERROR_DISK_FULL || err == ERROR_HANDLE_DISK_FULL) throw EWriteError("Stream write error");
+  throw EFCreateError(CannotCreateFileText(destination, err));
+}
+
 }  // namespace
 
 void CopyFileWithDate(const std::string& source, const std::string& destination) {
@@ -64,7 +72,7 @@ void CopyFileWithDate(const std::string& source, const std::string& destination)
       got += part;
     }
     if (got != want) throw EReadError("Stream read error");
-    if (out.Write(buffer.data(), want) != 0) throw EWriteError("Stream write error");
+    if (const int err = out.Write(buffer.data(), want)) CannotFinish(destination, err);
     left -= want;
   }
 
@@ -73,7 +81,7 @@ void CopyFileWithDate(const std::string& source, const std::string& destination)
     // Creation and access times stay as the system set them.
     ::SetFileTime(reinterpret_cast<HANDLE>(::_get_osfhandle(out.Descriptor())), nullptr, nullptr, &date);
   }
-  if (out.Commit() != 0) throw EWriteError("Stream write error");
+  if (const int err = out.Commit()) CannotFinish(destination, err);
 }
 
 }  // namespace platform

@@ -50,6 +50,18 @@ TTTOOLINFOW HintTool(HWND window, wchar_t* text) {
 
 void* ModuleInstance() { return ::GetModuleHandleW(nullptr); }
 
+namespace {
+
+// The program's own icon, resource 1 (see tool_icon in cmake/helpers.cmake),
+// at the given size; the system's where the program has none.
+HICON ProgramIcon(int size) {
+  HANDLE icon = ::LoadImageW(static_cast<HINSTANCE>(ModuleInstance()), MAKEINTRESOURCEW(1), IMAGE_ICON, size, size,
+                             LR_DEFAULTCOLOR);
+  return icon != nullptr ? static_cast<HICON>(icon) : ::LoadIconW(nullptr, IDI_APPLICATION);
+}
+
+}  // namespace
+
 void RegisterWindowClass(const wchar_t* name, void* proc) {
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof(wc);
@@ -58,7 +70,8 @@ void RegisterWindowClass(const wchar_t* name, void* proc) {
   wc.lpfnWndProc = reinterpret_cast<WNDPROC>(proc);
   wc.hInstance = static_cast<HINSTANCE>(ModuleInstance());
   wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-  wc.hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
+  wc.hIcon = ProgramIcon(::GetSystemMetrics(SM_CXICON));
+  wc.hIconSm = ProgramIcon(::GetSystemMetrics(SM_CXSMICON));
   wc.lpszClassName = name;
   ::RegisterClassExW(&wc);
 }

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/testing/exe_resources.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/window_driver_windows.h"
 #include "platform/text/utf16_windows.h"
@@ -27,6 +28,20 @@ using platform::testing::WinePath;
 
 void SetText(HWND control, const std::wstring& text) {
   ::SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+// As Explorer and the file's properties show it.
+TEST(PackagedTaskgen, CarriesItsIconVersionAndManifestAndNoDebuggingInformation) {
+  const platform::testing::ExeResources exe =
+      platform::testing::ReadExeResources(WinePath(UNZIPPED_PACKAGE "/taskgen/taskgen.exe"));
+  platform::testing::ExpectPackagedProgram(exe);
+  EXPECT_EQ(std::vector<unsigned long>(exe.file_version, exe.file_version + 4), (std::vector<unsigned long>{1, 0, 0, 0}));
+  EXPECT_EQ(std::vector<unsigned long>(exe.product_version, exe.product_version + 4),
+            (std::vector<unsigned long>{1, 0, 0, 0}));
+  EXPECT_EQ(exe.language, 0x0419u);
+  EXPECT_EQ(exe.code_page, 1251u);
+  EXPECT_EQ(exe.product_name, L"Taskgen");
+  EXPECT_EQ(exe.file_description, L"Taskgen");
 }
 
 TEST(PackagedTaskgen, WritesTheWorkedExampleAsOnLinux) {

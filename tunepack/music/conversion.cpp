@@ -12,6 +12,7 @@
 #include "platform/file_io/program_folder.h"
 #include "platform/file_tree/file_ops.h"
 #include "platform/text/cp1251.h"
+#include "tunepack/music/decoder_inputs.h"
 #include "tunepack/music/music_installer.h"
 #include "tunepack/music/music_texts.h"
 #include "tunepack/music/track_checks.h"
@@ -60,6 +61,7 @@ bool MusicInstaller::Convert() {
   // the run before any program has started.
   program_folder_ = platform::ProgramFolder();
   const std::string& folder = program_folder_;
+  DecoderInputs inputs(runner_, folder);
   TrackIndex = 0;
   const int slots = std::clamp(runner_.Slots(), 1, kMaxTracks);
   std::vector<Track> active;
@@ -80,7 +82,7 @@ bool MusicInstaller::Convert() {
         Note(failure, n, cannot_convert(track));
         break;
       }
-      track.program = runner_.Start(DecoderCommandLine(track.mp3, folder, n));
+      track.program = runner_.Start(DecoderCommandLine(inputs.Mp3(track.mp3, n), inputs.Folder(), n));
       if (track.program < 0) {
         Note(failure, n, texts::CannotStart() + kDecoder);
         break;
@@ -99,6 +101,7 @@ bool MusicInstaller::Convert() {
       if (it == active.end()) continue;
       Track& track = *it;
       if (!track.encoding) {
+        inputs.Done(track.n);
         if (end.exit_code != 0 || !WholeWav(TempWavPath(folder, track.n))) {
           Note(failure, track.n, cannot_convert(track));
         } else {
@@ -116,7 +119,7 @@ bool MusicInstaller::Convert() {
 
     for (Track* track : decoded) {
       track->encoding = true;
-      track->program = runner_.Start(EncoderCommandLine(folder, track->n));
+      track->program = runner_.Start(EncoderCommandLine(inputs.Folder(), track->n));
       if (track->program < 0) return ConversionFailed(folder, texts::CannotStart() + kEncoder);
     }
     std::erase_if(active, [](const Track& t) { return t.program < 0; });

@@ -1,5 +1,6 @@
 #include "tunepack/music/outside_programs.h"
 
+#include "platform/process/argument_path.h"
 #include "platform/process/processors.h"
 
 namespace tunepack {
@@ -36,6 +37,10 @@ std::vector<ProgramRunner::Ended> HiddenProgramRunner::WaitForEnds() {
 void HiddenProgramRunner::KillAll() {
   for (auto& [id, program] : running_) program->Kill();
   running_.clear();
+}
+
+std::string HiddenProgramRunner::ArgumentPath(const std::string& path) const {
+  return platform::ArgumentPath(path);
 }
 
 }  // namespace tunepack

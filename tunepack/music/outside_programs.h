@@ -30,6 +30,10 @@ class ProgramRunner {
   virtual std::vector<Ended> WaitForEnds() = 0;
   // Ends every program that still runs; they are not reported.
   virtual void KillAll() = 0;
+  // path as the started programs can open it from their command line, or
+  // empty when they cannot (platform/process/argument_path.h). A runner
+  // whose programs take any path gives it back unchanged.
+  virtual std::string ArgumentPath(const std::string& path) const { return path; }
 };
 
 class HiddenProgramRunner : public ProgramRunner {
@@ -42,6 +46,7 @@ class HiddenProgramRunner : public ProgramRunner {
   int Start(const std::string& command_line) override;
   std::vector<Ended> WaitForEnds() override;
   void KillAll() override;
+  std::string ArgumentPath(const std::string& path) const override;
 
  private:
   int slots_;

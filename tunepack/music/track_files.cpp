@@ -14,6 +14,10 @@ std::string TempOggPath(const std::string& program_folder, int n) {
   return program_folder + TrackFileName(n, ".ogg");
 }
 
+std::string TempMp3Path(const std::string& program_folder, int n) {
+  return program_folder + TrackFileName(n, ".mp3");
+}
+
 // Paths go between double quotes. QuoteArgument gives exactly that for
 // every path without a double quote of its own; one that holds a quote (a
 // Linux file name may) is escaped so that it still reaches the program as

@@ -16,6 +16,9 @@ inline constexpr const char* kEncoder = "oggenc2.exe";
 std::string TrackFileName(int n, const char* ext);
 std::string TempWavPath(const std::string& program_folder, int n);
 std::string TempOggPath(const std::string& program_folder, int n);
+// guitar_<n>.mp3: a copy of track n's MP3 under a plain ASCII name, for a
+// decoder that cannot open the track's own path.
+std::string TempMp3Path(const std::string& program_folder, int n);
 
 // lame.exe --mp3input --decode "<mp3>" "<folder>guitar_<n>.wav"
 std::string DecoderCommandLine(const std::string& mp3, const std::string& program_folder, int n);

@@ -8,6 +8,7 @@
 #include "platform/file_io/file_access.h"
 #include "platform/file_tree/file_ops.h"
 #include "platform/file_io/whole_file.h"
+#include "platform/process/argument_path.h"
 #include "platform/process/command_line.h"
 #include "platform/text/cp1251.h"
 #include "tunepack/music/music_texts.h"
@@ -19,6 +20,10 @@ namespace {
 
 using platform::FileExists;
 using platform::testing::ReadFile;
+
+// A path as the real runner puts it on a command line: itself, or on
+// Windows its short form where it would not reach the programs whole.
+std::string AsGiven(const std::string& path) { return platform::ArgumentPath(path); }
 
 std::string Decoder(const std::string& mp3, const std::string& folder, int n) {
   return "lame.exe <--mp3input> <--decode> <" + mp3 + "> <" + folder + "guitar_" + std::to_string(n) +
@@ -56,8 +61,8 @@ TEST_F(Conversion, RunsDecoderThenEncoderPerTrackWithTheirExactArguments) {
 
   std::vector<std::string> expected;
   for (int n = 1; n <= 3; ++n) {
-    expected.push_back(Decoder(tracks.entries[n - 1], Folder(), n));
-    expected.push_back(Encoder(Folder(), n));
+    expected.push_back(Decoder(AsGiven(tracks.entries[n - 1]), AsGiven(Folder()), n));
+    expected.push_back(Encoder(AsGiven(Folder()), n));
   }
   std::vector<std::string> calls = Calls();
   std::sort(calls.begin(), calls.end());
@@ -81,8 +86,8 @@ TEST_F(Conversion, WithOneSlotTheTracksRunOneAfterAnother) {
   EXPECT_TRUE(one_at_a_time.Convert());
   std::vector<std::string> expected;
   for (int n = 1; n <= 3; ++n) {
-    expected.push_back(Decoder(tracks.entries[n - 1], Folder(), n));
-    expected.push_back(Encoder(Folder(), n));
+    expected.push_back(Decoder(AsGiven(tracks.entries[n - 1]), AsGiven(Folder()), n));
+    expected.push_back(Encoder(AsGiven(Folder()), n));
   }
   EXPECT_EQ(Calls(), expected);
 }
@@ -135,7 +140,7 @@ TEST_F(Conversion, TakesTheFirstElevenTracksOnly) {
   EXPECT_TRUE(installer.Convert());
   const std::vector<std::string> calls = Calls();
   ASSERT_EQ(calls.size(), 22u);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), Decoder(tracks.entries[10], Folder(), 11)), 1);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), Decoder(AsGiven(tracks.entries[10]), AsGiven(Folder()), 11)), 1);
   EXPECT_EQ(installer.TrackIndex, 11);
   EXPECT_TRUE(FileExists(Folder() + "guitar_11.ogg"));
   EXPECT_FALSE(FileExists(Folder() + "guitar_12.ogg"));
@@ -177,6 +182,40 @@ TEST_F(Conversion, AFailedTrackStopsTheRunAndDeletesItsFiles) {
   }
   EXPECT_EQ(gauge.progress, 0);
   EXPECT_EQ(gauge.text, texts::AtRest());
+}
+
+// Programs that cannot open names outside ASCII in the sources' folder, as
+// on a Windows volume without short names, while the program folder
+// reaches them.
+class NoShortNames : public HiddenProgramRunner {
+ public:
+  explicit NoShortNames(std::string program_folder) : HiddenProgramRunner(1), folder_(std::move(program_folder)) {}
+  std::string ArgumentPath(const std::string& path) const override {
+    if (path.starts_with(folder_)) return path;
+    return std::all_of(path.begin(), path.end(), [](char c) { return (c & 0x80) == 0; }) ? path : "";
+  }
+
+ private:
+  std::string folder_;
+};
+
+TEST_F(Conversion, ANameTheProgramsCannotOpenGoesThroughACopyWithAPlainName) {
+  InstallFakePrograms();
+  NoShortNames runner(Folder());
+  MusicInstaller ascii_only(gauge, tracks, factions, runner);
+  tracks.entries = {Mp3("Кино.mp3", "1"), Mp3("plain.mp3", "2")};
+  EXPECT_TRUE(ascii_only.Convert());
+  EXPECT_EQ(Calls(), (std::vector<std::string>{Decoder(Folder() + Temp(1, ".mp3"), Folder(), 1), Encoder(Folder(), 1),
+                                               Decoder(tracks.entries[1], Folder(), 2), Encoder(Folder(), 2)}));
+  for (int n = 1; n <= 2; ++n) {
+    EXPECT_EQ(ReadFile(Folder() + Temp(n, ".ogg")), FakeOgg(std::to_string(n))) << n;
+    EXPECT_FALSE(FileExists(Folder() + Temp(n, ".mp3"))) << n;
+  }
+
+  // A copy whose decoding fails goes too.
+  tracks.entries = {Mp3("Плохой.mp3", "BAD")};
+  EXPECT_FALSE(ascii_only.Convert());
+  EXPECT_FALSE(FileExists(Folder() + Temp(1, ".mp3")));
 }
 
 // Track 3 fails while the decoders of tracks 1, 2 and 4 still run: they are

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "platform/testing/exe_resources.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/window_driver_windows.h"
 #include "platform/text/cp1251.h"
@@ -58,6 +59,15 @@ bool WriteSettings(const std::string& folder, const std::string& game_dir) {
   ::WriteFile(settings, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
   ::CloseHandle(settings);
   return written == line.size();
+}
+
+// As Explorer and the file's properties show it.
+TEST(PackagedTunepack, CarriesItsIconVersionAndManifestAndNoDebuggingInformation) {
+  const platform::testing::ExeResources exe =
+      platform::testing::ReadExeResources(WinePath(UNZIPPED_PACKAGE "/tunepack/tunepack.exe"));
+  platform::testing::ExpectPackagedProgram(exe);
+  EXPECT_EQ(std::vector<unsigned long>(exe.file_version, exe.file_version + 4), (std::vector<unsigned long>{1, 1, 2, 2}));
+  EXPECT_EQ(exe.product_name, L"Tunepack");
 }
 
 TEST(PackagedTunepack, InstallsTracksWithTheirDatesAndCleansUpAsOnLinux) {

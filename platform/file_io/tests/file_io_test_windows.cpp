@@ -1,11 +1,16 @@
 // The file calls on Windows: the read-only attribute, Windows error codes
 // and texts, the backslash, UTF-8 paths reaching the W calls.
 #include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
 
 #include "platform/file_io/file_access.h"
 #include "platform/file_io/program_folder.h"
 #include "platform/file_io/sys_error.h"
+#include "platform/file_io/whole_file.h"
 #include "platform/testing/error_codes.h"
+#include "platform/testing/file_holder.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/text/cp1251.h"
 
@@ -73,6 +78,46 @@ TEST(ProgramFolder, AnUnreadableProgramPathIsAFailureNotTheCurrentFolder) {
   EXPECT_EQ(FindProgramFolder(), dir.Path());
   SetProgramLinkForTesting("");
   EXPECT_TRUE(FindProgramFolder().has_value());
+}
+
+// A save while another program holds the file open for reading, in each
+// way of sharing it. A holder that lets go within moments is waited for;
+// one that holds on gets the system's reason, and the old file stays whole
+// with no temporary file beside it.
+TEST(ReplaceFileWhole, WaitsForAHolderThatLetsGoAndOtherwiseKeepsTheOldFile) {
+  const struct {
+    const char* name;
+    unsigned long share;
+  } kShares[] = {{"no sharing", 0},
+                 {"read", testing::kShareRead},
+                 {"read and write", testing::kShareRead | testing::kShareWrite},
+                 {"read, write and delete", testing::kShareRead | testing::kShareWrite | testing::kShareDelete}};
+  for (const auto& share : kShares) {
+    TempFolder dir;
+    dir.Write("s.ini", "old");
+    {
+      testing::FileHolder holder(dir / "s.ini", share.share, 300);
+      EXPECT_EQ(ReplaceFileWhole(dir / "s.ini", "new"), 0) << share.name;
+    }
+    EXPECT_EQ(ReadFile(dir / "s.ini"), "new") << share.name;
+
+    int err = 0;
+    {
+      testing::FileHolder holder(dir / "s.ini", share.share, -1);
+      err = ReplaceFileWhole(dir / "s.ini", "lost");
+    }
+    if (err == 0 && (share.share & testing::kShareDelete) != 0) {
+      // Windows itself lets a holder that shares deletion see the file
+      // replaced (Wine refuses); either way the file is whole.
+      EXPECT_EQ(ReadFile(dir / "s.ini"), "lost");
+      continue;
+    }
+    EXPECT_TRUE(err == ERROR_ACCESS_DENIED || err == ERROR_SHARING_VIOLATION) << share.name << ": " << err;
+    EXPECT_EQ(ReadFile(dir / "s.ini"), "new") << share.name;
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(std::filesystem::u8path(dir.Path()))) ++files;
+    EXPECT_EQ(files, 1u) << share.name;
+  }
 }
 
 TEST(SysErrorMessage, IsTheSystemsTextWithoutLineBreakOrFullStop) {

@@ -22,6 +22,9 @@
 #include "platform/file_tree/dos_time.h"
 #include "platform/file_tree/file_ops.h"
 #include "platform/testing/small_disk.h"
+#ifdef _WIN32
+#include "platform/testing/file_holder.h"
+#endif
 #include "platform/testing/error_codes.h"
 #include "platform/testing/temp_folder.h"
 
@@ -185,6 +188,27 @@ TEST(CopyFileWithDate, ErrorsCarryThePlatformTexts) {
   EXPECT_EQ(MessageOf<EFCreateError>([&] { CopyFileWithDate(dir / "src", dir / "gone/d"); }),
             "Cannot create file \"" + (dir / "gone/d") + "\". " + SysErrorMessage(testing::kFolderNotFound));
 }
+
+#ifdef _WIN32
+// The game (or a scanner) holding a track open, sharing read and write,
+// for longer than the rename waits: the error names the track and the
+// cause, and the old track stays.
+TEST(CopyFileWithDate, ADestinationHeldOpenGivesTheCreateErrorWithPathAndCause) {
+  TempFolder dir;
+  dir.Write("new.ogg", "new");
+  dir.Write("guitar_1.ogg", "old");
+  std::string message;
+  {
+    testing::FileHolder holder(dir / "guitar_1.ogg", testing::kShareRead | testing::kShareWrite, -1);
+    message = MessageOf<EFCreateError>([&] { CopyFileWithDate(dir / "new.ogg", dir / "guitar_1.ogg"); });
+  }
+  const std::string head = "Cannot create file \"" + (dir / "guitar_1.ogg") + "\". ";
+  EXPECT_TRUE(message == head + SysErrorMessage(testing::kAccessDenied) ||
+              message == head + SysErrorMessage(32))  // ERROR_SHARING_VIOLATION
+      << message;
+  EXPECT_EQ(ReadFile(dir / "guitar_1.ogg"), "old");
+}
+#endif
 
 // A copy that cannot be written whole leaves the destination as it was:
 // a good track in the game is never replaced by a cut-off one.
