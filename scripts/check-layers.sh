@@ -11,7 +11,15 @@
 #     their tests), the *_windows.cpp files, and in the Win32 face
 #     (platform/win32ui, built only on Windows) only by win32_api.h, which
 #     undoes its colliding macros; the face's headers, which bring it in,
-#     are included only by the face and the Windows files.
+#     are included only by the face and the Windows files;
+#   - the logic folders (taskgen/logic, tunepack/music, the gauge's core in
+#     tunepack/gauge) include nothing of platform/controls, platform/dialogs
+#     or a face: they work on plain values;
+#   - a face (platform/qtui, platform/win32ui) is included only by the faces
+#     themselves, the start-ups (main.cpp), the tests, their helpers
+#     (platform/testing) and the benchmarks;
+#   - platform/controls includes no face: the controls speak to a face only
+#     through their face interface.
 set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root" || exit 2
@@ -58,6 +66,24 @@ broken "the Win32 face includes windows.h only through platform/win32ui/win32_ap
   "$(includes '(windows|winbase|winuser|wingdi)\.h' "${face_sources[@]}")"
 broken "the Win32 face's headers (which bring windows.h) only in the face and the Windows files" \
   "$(includes 'platform/win32ui/' "${not_windows_files[@]}")"
+
+# The logic on plain values: no control, no dialog, no face.
+face='platform/(qtui|win32ui)/'
+logic_files() {
+  sources taskgen/logic tunepack/music tunepack/gauge |
+    grep -vE '^tunepack/gauge/(cm_KroGauges\.|tests/|bench/)'
+}
+mapfile -t logic < <(logic_files)
+broken "the logic folders include nothing of platform/controls, platform/dialogs or a face" \
+  "$(includes "platform/(controls|dialogs)/|$face" "${logic[@]}")"
+
+face_allowed='^platform/(qtui|win32ui)/|^platform/testing/|(^|/)main\.cpp$|(^|/)tests/|(^|/)bench/'
+mapfile -t not_face_files < <(sources platform taskgen tunepack | grep -vE "$face_allowed")
+broken "a face only in the faces, the start-ups, the tests and the benchmarks" \
+  "$(includes "$face" "${not_face_files[@]}")"
+
+mapfile -t controls_files < <(sources platform/controls | grep -v '/tests/')
+broken "platform/controls includes no face" "$(includes "$face" "${controls_files[@]}")"
 
 [ $failed = 0 ] && echo "Layers hold: ${#plain_files[@]} plain C++ files, no rule broken."
 exit $failed

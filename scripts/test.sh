@@ -3,8 +3,9 @@
 # suite in build/, then the Windows suite in build-windows/ under Wine with
 # Russian system settings (Wine's code page 1251 for non-Unicode programs),
 # and its window tests again with English ones (code page 1252, as on a
-# Western Windows). The two locales are made when missing (as root). Both
-# suites run even when the first fails; the exit code says whether both
+# Western Windows). The two locales are made when missing (as root). Last,
+# a build of the Linux tree with clang (build-clang/, no tests). Each step
+# runs even when one before it fails; the exit code says whether all
 # passed.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -38,6 +39,12 @@ if "$root/scripts/build-windows.sh"; then
   [ $ru = 0 ] && [ $en = 0 ] && windows=0
 fi
 
+# The same Linux tree built with clang: a build only, its tests are the
+# Linux suite's.
+clang=1
+"$root/scripts/build-clang.sh" && clang=0
+
 [ $linux = 0 ] || echo "The Linux suite failed." >&2
 [ $windows = 0 ] || echo "The Windows suite failed." >&2
-[ $linux = 0 ] && [ $windows = 0 ]
+[ $clang = 0 ] || echo "The clang build failed." >&2
+[ $linux = 0 ] && [ $windows = 0 ] && [ $clang = 0 ]

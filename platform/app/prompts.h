@@ -1,7 +1,8 @@
 #pragma once
 // The modal windows through which a tool talks to its user: message box,
 // error box, file dialogs and the folder picker. The program answers them
-// with real Qt windows (qtui/qt_prompts.h); a test answers them itself
+// with the real windows of its face (qtui/qt_prompts.h on the Qt face,
+// win32ui/win32_prompts.h on the Win32 face); a test answers them itself
 // (testing/recording_prompts.h). Texts are 1251; paths are in the system's
 // encoding.
 #include <optional>

@@ -57,8 +57,9 @@ class NativeControl {
   virtual int ItemIndex() const { return -1; }
   virtual void SetSelected(int /*index*/, bool /*selected*/) {}
   virtual bool Selected(int /*index*/) const { return false; }
-  // Forms: show (raising the first-show event before the window is seen)
-  // and close (asked for now, done when the face next handles messages).
+  // Forms: close (asked for now, done when the face next handles
+  // messages). A form is shown through SetVisible; the face calls
+  // TForm::AboutToShow before the window is first seen.
   virtual void Close() {}
   // Self-painted controls: paint now and put the picture on the screen
   // before returning; Showing tells whether the control can be seen;

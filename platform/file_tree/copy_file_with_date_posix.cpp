@@ -9,7 +9,7 @@
 
 #include "platform/errors/errors.h"
 #include "platform/file_tree/dos_time.h"
-#include "platform/file_tree/file_errors.h"
+#include "platform/file_io/file_errors.h"
 #include "platform/file_io/fd_io.h"
 #include "platform/file_io/replacement_file.h"
 

@@ -10,7 +10,7 @@
 #include "platform/file_io/replacement_file.h"
 #include "platform/file_io/win_file_windows.h"
 #include "platform/file_tree/dos_time.h"
-#include "platform/file_tree/file_errors.h"
+#include "platform/file_io/file_errors.h"
 #include "platform/text/utf16_windows.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #include "platform/string_list/string_list.h"
 
 #include "platform/errors/errors.h"
-#include "platform/file_tree/file_errors.h"
+#include "platform/file_io/file_errors.h"
 #include "platform/file_io/whole_file.h"
 #include "platform/text/cp1251.h"
 

@@ -3,6 +3,7 @@
 // (write bits that a test took away are given back first).
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::testing {
 
@@ -30,5 +31,17 @@ class TempFolder {
 std::string ReadFile(const std::string& path);
 // Takes every write bit from a file or folder, or gives them back.
 void SetReadOnly(const std::string& path, bool read_only);
+
+// What a test can make read-only to keep a file from being written: the
+// file itself and, off Windows, its folder (Windows writes into a folder
+// with the read-only attribute).
+enum class WriteLock { kFile, kFolder };
+inline std::vector<WriteLock> WriteLocks() {
+#ifdef _WIN32
+  return {WriteLock::kFile};
+#else
+  return {WriteLock::kFile, WriteLock::kFolder};
+#endif
+}
 
 }  // namespace platform::testing

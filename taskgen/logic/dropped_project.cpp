@@ -4,7 +4,7 @@
 #include "platform/file_io/file_access.h"
 #include "platform/file_io/file_name.h"
 #include "platform/file_io/file_reader.h"
-#include "platform/file_tree/file_errors.h"
+#include "platform/file_io/file_errors.h"
 
 namespace taskgen {
 

@@ -26,9 +26,9 @@ struct QuestRecord {
   bool operator==(const QuestRecord&) const = default;
 };
 
-// The quest's fields, one row each, in the order of the project file:
-// every user of the record (the project file, the window, the tests) goes
-// through this one list.
+// The quest's fields, one row each, in the order of the project file. The
+// project file and Clear go through this list; the window maps its own
+// controls to the record.
 enum class FieldKind : unsigned char {
   Line,      // a single-line text, kept trimmed in the project file
   Memo,      // a memo's text, kept as one flattened line
@@ -37,30 +37,29 @@ enum class FieldKind : unsigned char {
 };
 
 struct QuestField {
-  const char* key;      // the key in the project file
-  const char* control;  // the name of the window control that shows it
+  const char* key;  // the key in the project file
   FieldKind kind;
   std::string QuestRecord::*text;  // Line and Memo fields
   int QuestRecord::*position;      // TypeId and ParentId fields
-  const char* empty;    // the value of an empty quest: loading's default, Clear's value
+  const char* empty;  // the value of an empty quest: loading's default, Clear's value
 };
 
 inline constexpr std::array<QuestField, 15> kQuestFields{{
-    {"questID", "Edit1", FieldKind::Line, &QuestRecord::questID, nullptr, ""},
-    {"target", "target", FieldKind::Line, &QuestRecord::target, nullptr, ""},
-    {"init_condition", "init_condition", FieldKind::Line, &QuestRecord::init_condition, nullptr, ""},
-    {"condlist", "condlist", FieldKind::Line, &QuestRecord::condlist, nullptr, ""},
-    {"time", "time", FieldKind::Line, &QuestRecord::time, nullptr, ""},
-    {"prior", "prior", FieldKind::Line, &QuestRecord::prior, nullptr, ""},
-    {"reward_money", "reward_money", FieldKind::Line, &QuestRecord::reward_money, nullptr, "0"},
-    {"reward_reputation", "reward_reputation", FieldKind::Line, &QuestRecord::reward_reputation, nullptr, "0"},
-    {"reward_rank", "reward_rank", FieldKind::Line, &QuestRecord::reward_rank, nullptr, "0"},
-    {"reward_item", "reward_item", FieldKind::Line, &QuestRecord::reward_item, nullptr, ""},
-    {"text_name", "text_name", FieldKind::Line, &QuestRecord::text_name, nullptr, ""},
-    {"text", "text", FieldKind::Memo, &QuestRecord::text, nullptr, ""},
-    {"description", "description", FieldKind::Memo, &QuestRecord::description, nullptr, ""},
-    {"type", "ComboBox1", FieldKind::TypeId, nullptr, &QuestRecord::type, ""},
-    {"parent", "ComboBox2", FieldKind::ParentId, nullptr, &QuestRecord::parent, ""},
+    {"questID", FieldKind::Line, &QuestRecord::questID, nullptr, ""},
+    {"target", FieldKind::Line, &QuestRecord::target, nullptr, ""},
+    {"init_condition", FieldKind::Line, &QuestRecord::init_condition, nullptr, ""},
+    {"condlist", FieldKind::Line, &QuestRecord::condlist, nullptr, ""},
+    {"time", FieldKind::Line, &QuestRecord::time, nullptr, ""},
+    {"prior", FieldKind::Line, &QuestRecord::prior, nullptr, ""},
+    {"reward_money", FieldKind::Line, &QuestRecord::reward_money, nullptr, "0"},
+    {"reward_reputation", FieldKind::Line, &QuestRecord::reward_reputation, nullptr, "0"},
+    {"reward_rank", FieldKind::Line, &QuestRecord::reward_rank, nullptr, "0"},
+    {"reward_item", FieldKind::Line, &QuestRecord::reward_item, nullptr, ""},
+    {"text_name", FieldKind::Line, &QuestRecord::text_name, nullptr, ""},
+    {"text", FieldKind::Memo, &QuestRecord::text, nullptr, ""},
+    {"description", FieldKind::Memo, &QuestRecord::description, nullptr, ""},
+    {"type", FieldKind::TypeId, nullptr, &QuestRecord::type, ""},
+    {"parent", FieldKind::ParentId, nullptr, &QuestRecord::parent, ""},
 }};
 
 // A quest with every field at its empty value: empty texts, "0" in the

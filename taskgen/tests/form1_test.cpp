@@ -11,7 +11,7 @@
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/user_input.h"
-#include "taskgen/tests/quest_fixtures.h"
+#include "taskgen/tests/quest_form_fixture.h"
 
 namespace taskgen {
 namespace {
@@ -23,28 +23,8 @@ using platform::testing::TempFolder;
 using platform::testing::TypeInto;
 using testing::W;
 
-class QuestForm : public ::testing::Test {
+class QuestForm : public testing::QuestFormFixture<> {
  protected:
-  void SetUp() override {
-    folder.MakeDir("work");
-    folder.MakeDir("project");
-    folder.Write("config.ini", W("[Sys]\r\nparent=trader barman wolf\r\n"
-                                 "type=eliminate_lager defend_lager kill_stalker\r\n"
-                                 "[Parent]\r\nwolf=Волк [wolf]\r\n"
-                                 "[Type]\r\nkill_stalker=убить сталкера [kill_stalker]\r\n"));
-    platform::SetProgramFolderForTesting(folder.Path());
-    platform::Application().SetTitle("Taskgen");
-    Open();
-  }
-  void TearDown() override {
-    form.reset();
-    platform::SetProgramFolderForTesting("");
-  }
-  void Open() {
-    form = std::make_unique<TForm1>();
-    form->Show();
-  }
-
   // Types the worked example quest into the window.
   void TypeWorkedExample() {
     TypeInto(form->Edit1, "esc_q1");
@@ -58,10 +38,6 @@ class QuestForm : public ::testing::Test {
     TypeInto(form->text_name, "Bandit");
     form->text.SetText("first line\r\nsecond line");
   }
-
-  TempFolder folder;
-  RecordingPrompts prompts;
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(QuestForm, FirstShowFillsTheDropDownsWithoutSelection) {
@@ -173,16 +149,27 @@ TEST_F(QuestForm, ClearPutsZeroIntoTheRewards) {
   EXPECT_EQ(form->ComboBox1.Count(), 3);
 }
 
+// Each field of the record has its own control, both ways: every field
+// holds a value of its own, so a field shown in or read from a neighbour's
+// control is seen.
 TEST_F(QuestForm, EveryFieldGoesToItsControlAndBack) {
-  QuestRecord quest = testing::WorkedExample();
-  quest.init_condition = "{+a}";
-  quest.condlist = "c";
-  quest.time = "12";
-  quest.reward_item = "wpn";
-  quest.description = "d\r\ne";
+  const QuestRecord quest{.questID = "id", .type = 1, .parent = 2, .target = "tg", .init_condition = "ic",
+                          .condlist = "cl", .time = "12", .prior = "3", .reward_money = "500",
+                          .reward_reputation = "-5", .reward_rank = "7", .reward_item = "wpn",
+                          .text_name = "tn", .text = "a\r\nb", .description = "d\r\ne"};
   form->ShowQuest(quest);
-  EXPECT_EQ(form->Edit1.Text(), "esc_q1");
+  const std::pair<const platform::TCustomEdit*, const char*> shown[] = {
+      {&form->Edit1, "id"},          {&form->target, "tg"},
+      {&form->init_condition, "ic"}, {&form->condlist, "cl"},
+      {&form->time, "12"},           {&form->prior, "3"},
+      {&form->reward_money, "500"},  {&form->reward_reputation, "-5"},
+      {&form->reward_rank, "7"},     {&form->reward_item, "wpn"},
+      {&form->text_name, "tn"},      {&form->text, "a\r\nb"},
+      {&form->description, "d\r\ne"},
+  };
+  for (const auto& [control, text] : shown) EXPECT_EQ(control->Text(), text) << control->Name();
   EXPECT_EQ(form->description.Lines(), (std::vector<std::string>{"d", "e"}));
+  EXPECT_EQ(form->ComboBox1.ItemIndex(), 1);
   EXPECT_EQ(form->ComboBox2.ItemIndex(), 2);
   EXPECT_EQ(form->GatherQuest(), quest);
 }

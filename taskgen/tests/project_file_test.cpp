@@ -153,14 +153,11 @@ TEST_F(ProjectFileTest, SelectionsScanEveryTableSlot) {
 }
 
 TEST_F(ProjectFileTest, ReadOnlyFileOrFolderRaisesUnableToWrite) {
-  for (bool folder_read_only : {false, true}) {
-#ifdef _WIN32
-    if (folder_read_only) continue;  // Windows writes into a folder with the read-only attribute
-#endif
+  for (const platform::testing::WriteLock lock : platform::testing::WriteLocks()) {
     TempFolder fresh;
     const std::string file = fresh / "q.qti";
     fresh.Write("q.qti", "[Qtm]\r\nquestID=old\r\n");
-    SetReadOnly(folder_read_only ? fresh.Path() : file, true);
+    SetReadOnly(lock == platform::testing::WriteLock::kFolder ? fresh.Path() : file, true);
     try {
       SaveQuestProject(file, testing::WorkedExample(), vocabulary);
       ADD_FAILURE() << "no error raised";

@@ -18,7 +18,7 @@
 #include "platform/testing/qt_drop.h"
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/temp_folder.h"
-#include "taskgen/tests/quest_fixtures.h"
+#include "taskgen/tests/quest_form_fixture.h"
 #include "taskgen/window/form1.h"
 
 namespace taskgen {
@@ -29,23 +29,8 @@ using platform::testing::RecordingPrompts;
 using platform::testing::TempFolder;
 using testing::W;
 
-class QuestWindowTest : public ::testing::Test {
+class QuestWindowTest : public testing::QuestFormFixture<platform::QtFace> {
  protected:
-  void SetUp() override {
-    folder.MakeDir("work");
-    folder.MakeDir("project");
-    folder.Write("config.ini", W("[Sys]\r\nparent=trader barman wolf\r\n"
-                                 "type=eliminate_lager defend_lager kill_stalker\r\n"));
-    platform::SetProgramFolderForTesting(folder.Path());
-    platform::Application().SetTitle("Taskgen");
-    form = std::make_unique<TForm1>();
-    form->Show();
-  }
-  void TearDown() override {
-    form.reset();
-    platform::SetProgramFolderForTesting("");
-  }
-
   QLineEdit* Edit(const platform::TEdit& edit) const { return static_cast<QLineEdit*>(QtWidget(edit)); }
 
   // Types each character as a key press and release carrying its text, as
@@ -61,11 +46,6 @@ class QuestWindowTest : public ::testing::Test {
     }
   }
   std::string Shown(const platform::TEdit& edit) const { return Edit(edit)->text().toStdString(); }
-
-  platform::QtFace face;
-  TempFolder folder;
-  RecordingPrompts prompts;
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(QuestWindowTest, ControlsStandWhereDesigned) {

@@ -16,7 +16,7 @@
 #include "platform/win32ui/tests/win32_test_support.h"
 #include "platform/win32ui/win32_api.h"
 #include "platform/win32ui/win32_face.h"
-#include "taskgen/tests/quest_fixtures.h"
+#include "taskgen/tests/quest_form_fixture.h"
 #include "taskgen/window/form1.h"
 
 namespace taskgen {
@@ -35,28 +35,9 @@ using platform::win32_testing::OffColourBackgrounds;
 using platform::win32_testing::UnreadableTexts;
 
 
-class QuestWindowOnWin32Test : public ::testing::Test {
+class QuestWindowOnWin32Test : public testing::QuestFormFixture<platform::Win32Face> {
  protected:
-  void SetUp() override {
-    folder.MakeDir("work");
-    folder.MakeDir("project");
-    folder.Write("config.ini", W("[Sys]\r\nparent=trader barman wolf\r\n"
-                                 "type=eliminate_lager defend_lager kill_stalker\r\n"));
-    platform::SetProgramFolderForTesting(folder.Path());
-    platform::Application().SetTitle("Taskgen");
-    form = std::make_unique<TForm1>();
-    form->Show();
-    face.ProcessMessages();
-  }
-  void TearDown() override {
-    form.reset();
-    platform::SetProgramFolderForTesting("");
-  }
-
-  platform::Win32Face face;
-  TempFolder folder;
-  RecordingPrompts prompts;
-  std::unique_ptr<TForm1> form;
+  void AfterShow() override { face.ProcessMessages(); }
 };
 
 TEST_F(QuestWindowOnWin32Test, ControlsStandWhereDesigned) {

@@ -12,10 +12,7 @@
 
 namespace taskgen {
 
-TForm1* Form1 = nullptr;
-
 TForm1::TForm1() {
-  Form1 = this;
   LayOut();
   const std::string filter = platform::Utf8ToCp1251("Файлы сохраненых квестов|*.qti|Все файлы|*.*");
   SaveDialog1.Title = platform::Utf8ToCp1251("Сохранить квест");
@@ -27,10 +24,6 @@ TForm1::TForm1() {
   Created();
 }
 
-TForm1::~TForm1() {
-  if (Form1 == this) Form1 = nullptr;
-}
-
 void TForm1::LayOut() {
   SetName("Form1");
   SetCaption(platform::Application().Title());
@@ -39,52 +32,78 @@ void TForm1::LayOut() {
   SetColor(platform::clBtnFace);
   SetFont(platform::TFont());  // MS Sans Serif, 8 points
 
-  // Tab positions: Edit1 0, ComboBox1 1, ComboBox2 2, Button1 3, target 4,
-  // text 5, description 6, time 7, prior 8, init_condition 9, condlist 10,
-  // GroupBox1 11 (its fields in their own order), Button2 12, Button3 13,
-  // Button4 14, Button5 15, Button6 16, text_name 17.
   platform::Lay({
-      {&Bevel2, "Bevel2", this, 6, 6, 421, 611},
-      {&Bevel1, "Bevel1", this, 8, 8, 417, 607},
-      {&Label2, "Label2", this, 16, 18, 0, 0, "Идентификатор"},
-      {&Edit1, "Edit1", this, 136, 16, 209, 21, nullptr, 50, 0},
-      {&Label1, "Label1", this, 16, 45, 0, 0, "Тип квеста:"},
-      {&ComboBox1, "ComboBox1", this, 136, 40, 209, 21, nullptr, 0, 1},
-      {&Label3, "Label3", this, 16, 69, 0, 0, "Выдает:"},
-      {&ComboBox2, "ComboBox2", this, 136, 64, 209, 21, nullptr, 0, 2},
-      {&Button1, "Button1", this, 349, 63, 69, 23, "Добавить", 0, 3, false,
-       "Добавить чувака выдающего квесты"},
-      {&Label4, "Label4", this, 16, 93, 0, 0, "Идентификатор цели:"},
-      {&target, "target", this, 136, 88, 281, 21, nullptr, 50, 4},
-      {&Label9, "Label9", this, 16, 115, 0, 0, "Условия активицации:"},
-      {&init_condition, "init_condition", this, 136, 112, 281, 21, nullptr, 0, 9},
-      {&Label10, "Label10", this, 16, 140, 0, 0, "condlist"},
-      {&condlist, "condlist", this, 136, 136, 281, 21, nullptr, 0, 10},
-      {&Label7, "Label7", this, 16, 162, 0, 0, "Время для выполнения задания:"},
-      {&time, "time", this, 192, 160, 153, 21, nullptr, 8, 7},
-      {&Label8, "Label8", this, 16, 187, 0, 0, "Приоритет задания:"},
-      {&prior, "prior", this, 192, 184, 153, 21, nullptr, 4, 8},
-      {&Label15, "Label15", this, 16, 211, 0, 0, "Краткое название квеста:"},
-      {&text_name, "text_name", this, 192, 208, 225, 21, nullptr, 0, 17},
-      {&Label5, "Label5", this, 16, 232, 0, 0, "Описание задания в диалоге:"},
-      {&text, "text", this, 16, 248, 401, 121, nullptr, 0, 5},
-      {&Label6, "Label6", this, 16, 376, 0, 0, "Описание задания в PDA"},
-      {&description, "description", this, 16, 392, 401, 121, nullptr, 0, 6},
-      {&GroupBox1, "GroupBox1", this, 16, 520, 401, 89, "Призы за выполнение задания", 0, 11},
-      {&Label11, "Label11", &GroupBox1, 8, 18, 0, 0, "Деньги:"},
-      {&reward_money, "reward_money", &GroupBox1, 53, 16, 84, 21, nullptr, 8, 0},
-      {&Label12, "Label12", &GroupBox1, 152, 18, 0, 0, "Репутация:"},
-      {&reward_reputation, "reward_reputation", &GroupBox1, 210, 16, 63, 21, nullptr, 5, 1},
-      {&Label13, "Label13", &GroupBox1, 296, 18, 0, 0, "Ранг:"},
-      {&reward_rank, "reward_rank", &GroupBox1, 325, 16, 63, 21, nullptr, 5, 2},
-      {&Label14, "Label14", &GroupBox1, 8, 40, 0, 0, "Перечень предметов:"},
-      {&reward_item, "reward_item", &GroupBox1, 8, 56, 385, 21, nullptr, 0, 3},
-      {&Button6, "Button6", this, 440, 24, 97, 25, "Очистить", 0, 16},
-      {&Button3, "Button3", this, 440, 56, 97, 25, "Загрузить", 0, 13},
-      {&Button2, "Button2", this, 440, 88, 97, 25, "Сохранить", 0, 12},
-      {&Button4, "Button4", this, 440, 168, 97, 25, "Создать", 0, 14},
-      {&Button5, "Button5", this, 440, 200, 97, 25, "Внедрить", 0, 15, false},
-  });
+      {.control = &Bevel2, .name = "Bevel2", .parent = this, .left = 6, .top = 6, .width = 421, .height = 611},
+      {.control = &Bevel1, .name = "Bevel1", .parent = this, .left = 8, .top = 8, .width = 417, .height = 607},
+      {.control = &Label2, .name = "Label2", .parent = this, .left = 16, .top = 18, .caption = "Идентификатор"},
+      {.control = &Edit1, .name = "Edit1", .parent = this,
+       .left = 136, .top = 16, .width = 209, .height = 21, .max_length = 50, .tab_order = 0},
+      {.control = &Label1, .name = "Label1", .parent = this, .left = 16, .top = 45, .caption = "Тип квеста:"},
+      {.control = &ComboBox1, .name = "ComboBox1", .parent = this,
+       .left = 136, .top = 40, .width = 209, .height = 21, .tab_order = 1},
+      {.control = &Label3, .name = "Label3", .parent = this, .left = 16, .top = 69, .caption = "Выдает:"},
+      {.control = &ComboBox2, .name = "ComboBox2", .parent = this,
+       .left = 136, .top = 64, .width = 209, .height = 21, .tab_order = 2},
+      {.control = &Button1, .name = "Button1", .parent = this,
+       .left = 349, .top = 63, .width = 69, .height = 23,
+       .caption = "Добавить", .tab_order = 3, .visible = false, .hint = "Добавить чувака выдающего квесты"},
+      {.control = &Label4, .name = "Label4", .parent = this, .left = 16, .top = 93, .caption = "Идентификатор цели:"},
+      {.control = &target, .name = "target", .parent = this,
+       .left = 136, .top = 88, .width = 281, .height = 21, .max_length = 50, .tab_order = 4},
+      {.control = &Label9, .name = "Label9", .parent = this,
+       .left = 16, .top = 115, .caption = "Условия активицации:"},
+      {.control = &init_condition, .name = "init_condition", .parent = this,
+       .left = 136, .top = 112, .width = 281, .height = 21, .tab_order = 9},
+      {.control = &Label10, .name = "Label10", .parent = this, .left = 16, .top = 140, .caption = "condlist"},
+      {.control = &condlist, .name = "condlist", .parent = this,
+       .left = 136, .top = 136, .width = 281, .height = 21, .tab_order = 10},
+      {.control = &Label7, .name = "Label7", .parent = this,
+       .left = 16, .top = 162, .caption = "Время для выполнения задания:"},
+      {.control = &time, .name = "time", .parent = this,
+       .left = 192, .top = 160, .width = 153, .height = 21, .max_length = 8, .tab_order = 7},
+      {.control = &Label8, .name = "Label8", .parent = this, .left = 16, .top = 187, .caption = "Приоритет задания:"},
+      {.control = &prior, .name = "prior", .parent = this,
+       .left = 192, .top = 184, .width = 153, .height = 21, .max_length = 4, .tab_order = 8},
+      {.control = &Label15, .name = "Label15", .parent = this,
+       .left = 16, .top = 211, .caption = "Краткое название квеста:"},
+      {.control = &text_name, .name = "text_name", .parent = this,
+       .left = 192, .top = 208, .width = 225, .height = 21, .tab_order = 17},
+      {.control = &Label5, .name = "Label5", .parent = this,
+       .left = 16, .top = 232, .caption = "Описание задания в диалоге:"},
+      {.control = &text, .name = "text", .parent = this,
+       .left = 16, .top = 248, .width = 401, .height = 121, .tab_order = 5},
+      {.control = &Label6, .name = "Label6", .parent = this,
+       .left = 16, .top = 376, .caption = "Описание задания в PDA"},
+      {.control = &description, .name = "description", .parent = this,
+       .left = 16, .top = 392, .width = 401, .height = 121, .tab_order = 6},
+      {.control = &GroupBox1, .name = "GroupBox1", .parent = this,
+       .left = 16, .top = 520, .width = 401, .height = 89,
+       .caption = "Призы за выполнение задания", .tab_order = 11},
+      {.control = &Label11, .name = "Label11", .parent = &GroupBox1, .left = 8, .top = 18, .caption = "Деньги:"},
+      {.control = &reward_money, .name = "reward_money", .parent = &GroupBox1,
+       .left = 53, .top = 16, .width = 84, .height = 21, .max_length = 8, .tab_order = 0},
+      {.control = &Label12, .name = "Label12", .parent = &GroupBox1, .left = 152, .top = 18, .caption = "Репутация:"},
+      {.control = &reward_reputation, .name = "reward_reputation", .parent = &GroupBox1,
+       .left = 210, .top = 16, .width = 63, .height = 21, .max_length = 5, .tab_order = 1},
+      {.control = &Label13, .name = "Label13", .parent = &GroupBox1, .left = 296, .top = 18, .caption = "Ранг:"},
+      {.control = &reward_rank, .name = "reward_rank", .parent = &GroupBox1,
+       .left = 325, .top = 16, .width = 63, .height = 21, .max_length = 5, .tab_order = 2},
+      {.control = &Label14, .name = "Label14", .parent = &GroupBox1,
+       .left = 8, .top = 40, .caption = "Перечень предметов:"},
+      {.control = &reward_item, .name = "reward_item", .parent = &GroupBox1,
+       .left = 8, .top = 56, .width = 385, .height = 21, .tab_order = 3},
+      {.control = &Button6, .name = "Button6", .parent = this,
+       .left = 440, .top = 24, .width = 97, .height = 25, .caption = "Очистить", .tab_order = 16},
+      {.control = &Button3, .name = "Button3", .parent = this,
+       .left = 440, .top = 56, .width = 97, .height = 25, .caption = "Загрузить", .tab_order = 13},
+      {.control = &Button2, .name = "Button2", .parent = this,
+       .left = 440, .top = 88, .width = 97, .height = 25, .caption = "Сохранить", .tab_order = 12},
+      {.control = &Button4, .name = "Button4", .parent = this,
+       .left = 440, .top = 168, .width = 97, .height = 25, .caption = "Создать", .tab_order = 14},
+      {.control = &Button5, .name = "Button5", .parent = this,
+       .left = 440, .top = 200, .width = 97, .height = 25,
+       .caption = "Внедрить", .tab_order = 15, .visible = false},
+    });
   Bevel2.SetStyle(platform::bsRaised);
   ComboBox1.SetItems({platform::Utf8ToCp1251("уничтожить лагерь [eliminate_lager]"),
                       platform::Utf8ToCp1251("защитить лагерь [defend_lager]"),
@@ -163,24 +182,40 @@ void TForm1::LoadProject(const std::string& path) {
 
 QuestRecord TForm1::GatherQuest() const {
   QuestRecord quest;
-  for (const QuestField& field : kQuestFields) {
-    const platform::TControl* control = FindChildControl(field.control);
-    if (field.text)
-      quest.*field.text = static_cast<const platform::TCustomEdit*>(control)->Text();
-    else
-      quest.*field.position = static_cast<const platform::TComboBox*>(control)->ItemIndex();
-  }
+  quest.questID = Edit1.Text();
+  quest.type = ComboBox1.ItemIndex();
+  quest.parent = ComboBox2.ItemIndex();
+  quest.target = target.Text();
+  quest.init_condition = init_condition.Text();
+  quest.condlist = condlist.Text();
+  quest.time = time.Text();
+  quest.prior = prior.Text();
+  quest.reward_money = reward_money.Text();
+  quest.reward_reputation = reward_reputation.Text();
+  quest.reward_rank = reward_rank.Text();
+  quest.reward_item = reward_item.Text();
+  quest.text_name = text_name.Text();
+  quest.text = text.Text();
+  quest.description = description.Text();
   return quest;
 }
 
 void TForm1::ShowQuest(const QuestRecord& quest) {
-  for (const QuestField& field : kQuestFields) {
-    platform::TControl* control = FindChildControl(field.control);
-    if (field.text)
-      static_cast<platform::TCustomEdit*>(control)->SetText(quest.*field.text);
-    else
-      static_cast<platform::TComboBox*>(control)->SetItemIndex(quest.*field.position);
-  }
+  Edit1.SetText(quest.questID);
+  target.SetText(quest.target);
+  init_condition.SetText(quest.init_condition);
+  condlist.SetText(quest.condlist);
+  time.SetText(quest.time);
+  prior.SetText(quest.prior);
+  text.SetText(quest.text);
+  description.SetText(quest.description);
+  reward_money.SetText(quest.reward_money);
+  reward_reputation.SetText(quest.reward_reputation);
+  reward_rank.SetText(quest.reward_rank);
+  reward_item.SetText(quest.reward_item);
+  text_name.SetText(quest.text_name);
+  ComboBox1.SetItemIndex(quest.type);
+  ComboBox2.SetItemIndex(quest.parent);
 }
 
 }  // namespace taskgen

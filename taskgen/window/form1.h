@@ -16,7 +16,6 @@ namespace taskgen {
 class TForm1 : public platform::TForm {
  public:
   TForm1();
-  ~TForm1() override;
 
   platform::TBevel Bevel2;
   platform::TBevel Bevel1;
@@ -89,8 +88,5 @@ class TForm1 : public platform::TForm {
 
   Vocabulary vocabulary_;
 };
-
-// The program's one main window while it exists.
-extern TForm1* Form1;
 
 }  // namespace taskgen

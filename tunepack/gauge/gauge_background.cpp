@@ -17,11 +17,11 @@ void ClearToBlack(TBitmap& image) {
 }
 
 void SelectBackground(TCanvas& canvas, const TGaugeLook& look) {
-  if (look.texture_on_back->Empty()) {
+  if (look.properties.texture_on_back.Empty()) {
     canvas.Brush().SetBitmap(nullptr);
-    canvas.Brush().SetColor(look.back_color);
+    canvas.Brush().SetColor(look.properties.back_color);
   } else {
-    canvas.Brush().SetBitmap(look.transparent_back ? look.back_tile : look.texture_on_back);
+    canvas.Brush().SetBitmap(look.properties.transparent_back ? look.back_tile : &look.properties.texture_on_back);
   }
 }
 

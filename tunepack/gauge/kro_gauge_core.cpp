@@ -1,9 +1,12 @@
 #include "tunepack/gauge/kro_gauge_core.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
+#include "platform/canvas/canvas_state_saver.h"
 #include "platform/errors/errors.h"
+#include "tunepack/gauge/coordinate.h"
 #include "tunepack/gauge/gauge_kinds.h"
 #include "tunepack/gauge/painters.h"
 #include "tunepack/gauge/percent_math.h"
@@ -13,14 +16,15 @@ namespace kro {
 using platform::TBitmap;
 using platform::TCanvas;
 using platform::TColor;
+using platform::TRect;
 using platform::clBlack;
 
 TKroGaugeCore::TKroGaugeCore() {
-  font_.SetColor(clBlack);
-  font_.SetOnChange([this] { FontChanged(); });
+  props_.font.SetColor(clBlack);
+  props_.font.SetOnChange([this] { FontChanged(); });
 }
 
-TKroGaugeCore::~TKroGaugeCore() { font_.SetOnChange(nullptr); }
+TKroGaugeCore::~TKroGaugeCore() { props_.font.SetOnChange(nullptr); }
 
 namespace {
 
@@ -34,143 +38,143 @@ std::string RangeMessage(std::int64_t low, std::int64_t high) {
 }  // namespace
 
 int TKroGaugeCore::FilledPercent() const {
-  return RatioToPercent(Wrap(std::int64_t(progress_) - min_value_),
-                                   Wrap(std::int64_t(max_value_) - min_value_));
+  return RatioToPercent(Wrap(std::int64_t(props_.progress) - props_.min_value),
+                                   Wrap(std::int64_t(props_.max_value) - props_.min_value));
 }
 
 void TKroGaugeCore::SetBackColor(TColor color) {
-  if (color == back_color_) return;
-  back_color_ = color;
+  if (color == props_.back_color) return;
+  props_.back_color = color;
   BuildBackTile();
   Repaint();
 }
 
 void TKroGaugeCore::SetBorderColor(TColor color) {
-  if (color == border_color_) return;
-  border_color_ = color;
+  if (color == props_.border_color) return;
+  props_.border_color = color;
   Repaint();
 }
 
 void TKroGaugeCore::SetBorderStyle(TBorderStyle style) {
-  if (style == border_style_) return;
-  border_style_ = style;
+  if (style == props_.border_style) return;
+  props_.border_style = style;
   Repaint();
 }
 
 void TKroGaugeCore::SetForeColor(TColor color) {
-  if (color == fore_color_) return;
-  fore_color_ = color;
+  if (color == props_.fore_color) return;
+  props_.fore_color = color;
   Repaint();
 }
 
 void TKroGaugeCore::SetFont(const TGFont& font) {
-  font_.Assign(font);
+  props_.font.Assign(font);
   Repaint();
 }
 
 void TKroGaugeCore::SetFrame3D(bool on) {
-  if (on == frame_3d_) return;
-  frame_3d_ = on;
+  if (on == props_.frame_3d) return;
+  props_.frame_3d = on;
   Frame3DChanged();
   Repaint();
 }
 
 void TKroGaugeCore::SetHorTextAlignment(TAlignment alignment) {
-  if (alignment == hor_text_alignment_) return;
-  hor_text_alignment_ = alignment;
+  if (alignment == props_.hor_text_alignment) return;
+  props_.hor_text_alignment = alignment;
   Repaint();
 }
 
 void TKroGaugeCore::SetKind(TKroGaugeKind kind) {
-  if (kind == kind_) return;
+  if (kind == props_.kind) return;
   if (!IsGaugeKind(kind)) throw platform::EInvalidOperation("Invalid property value");
-  kind_ = kind;
+  props_.kind = kind;
   Repaint();
 }
 
 void TKroGaugeCore::SetMinValue(int value) {
-  if (value == min_value_) return;
-  if (value > max_value_ && !loading_)
-    throw platform::EInvalidOperation(RangeMessage(-2147483647, std::int64_t(max_value_) - 1));
-  min_value_ = value;
-  if (progress_ < value) progress_ = value;
+  if (value == props_.min_value) return;
+  if (value > props_.max_value && !loading_)
+    throw platform::EInvalidOperation(RangeMessage(-2147483647, std::int64_t(props_.max_value) - 1));
+  props_.min_value = value;
+  if (props_.progress < value) props_.progress = value;
   Repaint();
 }
 
 void TKroGaugeCore::SetMaxValue(int value) {
-  if (value == max_value_) return;
-  if (value < min_value_ && !loading_)
-    throw platform::EInvalidOperation(RangeMessage(std::int64_t(min_value_) + 1, 2147483647));
-  max_value_ = value;
-  if (progress_ > value) progress_ = value;
+  if (value == props_.max_value) return;
+  if (value < props_.min_value && !loading_)
+    throw platform::EInvalidOperation(RangeMessage(std::int64_t(props_.min_value) + 1, 2147483647));
+  props_.max_value = value;
+  if (props_.progress > value) props_.progress = value;
   Repaint();
 }
 
 void TKroGaugeCore::SetProgress(int value) {
   const int before = FilledPercent();
-  if (value < min_value_)
-    value = min_value_;
-  else if (value > max_value_)
-    value = max_value_;
-  if (value == progress_) return;
-  progress_ = value;
+  if (value < props_.min_value)
+    value = props_.min_value;
+  else if (value > props_.max_value)
+    value = props_.max_value;
+  if (value == props_.progress) return;
+  props_.progress = value;
   if (FilledPercent() != before) Repaint();
 }
 
 void TKroGaugeCore::SetShowText(bool show) {
-  if (show == show_text_) return;
-  show_text_ = show;
+  if (show == props_.show_text) return;
+  props_.show_text = show;
   Repaint();
 }
 
 void TKroGaugeCore::SetText(const std::string& text) {
-  if (text == text_) return;
-  text_ = text;
+  if (text == props_.text) return;
+  props_.text = text;
   Repaint();
 }
 
 void TKroGaugeCore::SetTextureOnBack(const TBitmap* image) {
   if (image)
-    texture_on_back_.Assign(*image);
+    props_.texture_on_back.Assign(*image);
   else
-    texture_on_back_.SetSize(0, 0);
-  if (transparent_back_) BuildBackTile();
+    props_.texture_on_back.SetSize(0, 0);
+  if (props_.transparent_back) BuildBackTile();
   Repaint();
 }
 
 void TKroGaugeCore::SetTextureOnFore(const TBitmap* image) {
   if (image)
-    texture_on_fore_.Assign(*image);
+    props_.texture_on_fore.Assign(*image);
   else
-    texture_on_fore_.SetSize(0, 0);
-  if (transparent_fore_) BuildForeTile(texture_on_fore_);
+    props_.texture_on_fore.SetSize(0, 0);
+  if (props_.transparent_fore) BuildForeTile(props_.texture_on_fore);
   Repaint();
 }
 
 void TKroGaugeCore::SetTransparentFore(bool on) {
-  if (on == transparent_fore_) return;
-  transparent_fore_ = on;
-  if (on) BuildForeTile(texture_on_fore_);
+  if (on == props_.transparent_fore) return;
+  props_.transparent_fore = on;
+  if (on) BuildForeTile(props_.texture_on_fore);
   Repaint();
 }
 
 void TKroGaugeCore::SetTransparentBack(bool on) {
-  if (on == transparent_back_) return;
-  transparent_back_ = on;
+  if (on == props_.transparent_back) return;
+  props_.transparent_back = on;
   if (on) BuildBackTile();
-  BuildForeTile(texture_on_fore_);
+  BuildForeTile(props_.texture_on_fore);
   Repaint();
 }
 
 void TKroGaugeCore::SetTextInCenterFore(bool on) {
-  if (on == text_in_center_fore_) return;
-  text_in_center_fore_ = on;
+  if (on == props_.text_in_center_fore) return;
+  props_.text_in_center_fore = on;
   Repaint();
 }
 
 void TKroGaugeCore::SetVerTextAlignment(TKroVerAlignment alignment) {
-  if (alignment == ver_text_alignment_) return;
-  ver_text_alignment_ = alignment;
+  if (alignment == props_.ver_text_alignment) return;
+  props_.ver_text_alignment = alignment;
   Repaint();
 }
 
@@ -185,13 +189,82 @@ void TKroGaugeCore::SetClientSize(int width, int height) {
 }
 
 void TKroGaugeCore::BuildBackTile() {
-  if (texture_on_back_.Empty()) return;
-  back_tile_.Assign(MakeBackTile(texture_on_back_, back_color_));
+  if (props_.texture_on_back.Empty()) return;
+  back_tile_.Assign(MakeBackTile(props_.texture_on_back, props_.back_color));
 }
 
 void TKroGaugeCore::BuildForeTile(const TBitmap& source) {
   if (source.Empty()) return;
   fore_tile_.Assign(MakeForeTile(source, Look()));
+}
+
+TGaugeLook TKroGaugeCore::Look() const {
+  return {.properties = props_,
+          .client_width = ClientWidth(),
+          .client_height = ClientHeight(),
+          .percent = FilledPercent(),
+          .back_tile = &back_tile_,
+          .fore_tile = &fore_tile_,
+          .strip_offset = strip_offset_,
+          .fill_length = fill_length_,
+          .engine = engine_};
+}
+
+void TKroGaugeCore::Keep(TShapeMeasures&& measures) {
+  if (measures.lengths) {
+    fill_length_ = measures.lengths->fill;
+    block_length_ = measures.lengths->block;
+  }
+  if (measures.strip_offset) strip_offset_ = *measures.strip_offset;
+  if (measures.fore_texture_transparent) props_.texture_on_fore.SetTransparent(*measures.fore_texture_transparent);
+  if (measures.fore_tile) fore_tile_.Assign(*measures.fore_tile);
+}
+
+// The paint: the shape painter of the kind draws off-screen, the text goes
+// over it, and the picture reaches the control picture in one copy. The
+// measures of the shape are stored before the text is drawn, which reads
+// the fill length.
+void TKroGaugeCore::Paint() {
+  TGaugeLook look = Look();
+  const TKindTraits& kind = KindTraits(look.properties.kind);
+  // A negative size paints nothing; a size past the far coordinate paints
+  // no more than that.
+  const int w = std::clamp(look.client_width, 0, Coordinate(kFarCoordinate));
+  const int h = std::clamp(look.client_height, 0, Coordinate(kFarCoordinate));
+  const bool bordered = look.properties.border_style == bsSingle && kind.rectangle_border;
+
+  TBltBitmap composite;
+  TRect r;
+  if (bordered) {
+    composite.SetSize(w - 1, h - 1);
+    r = {1, 1, w - 1, h - 1};
+  } else {
+    composite.SetSize(w, h);
+    r = {0, 0, w, h};
+  }
+  ClearToBlack(composite);
+  {
+    TBltBitmap shape;
+    shape.MakeLike(composite);
+    ClearToBlack(shape);
+    Keep(kind.paint_shape(shape, r, look));
+    const platform::TCanvasStateSaver keep(composite.Canvas());
+    composite.Canvas().SetCopyMode(platform::cmSrcInvert);
+    composite.Canvas().Draw(0, 0, shape);
+  }
+  look.fill_length = fill_length_;
+  if (look.properties.show_text) PaintText(composite, r, look);  // a failing template ends the paint here
+
+  control_.SetSize(look.client_width, look.client_height);
+  TCanvas& screen = control_.Canvas();
+  const platform::TCanvasStateSaver keep(screen);
+  screen.SetCopyMode(platform::cmSrcCopy);
+  if (bordered) {
+    screen.Brush().SetBitmap(nullptr);
+    screen.Brush().SetColor(look.properties.border_color);
+    screen.FrameRect({0, 0, w, h});
+  }
+  screen.CopyRect(r, composite.Canvas(), r);
 }
 
 }  // namespace kro

@@ -1,9 +1,9 @@
 #pragma once
-// TKroGaugeCore: the state, property rules and painters of the progress
-// gauge TKroGauge, in plain C++. It paints into an off-screen "control
-// picture" of its client size; the window class (cm_KroGauges.h) shows that
-// picture and overrides Refresh so that a repaint reaches the screen before
-// a setter returns.
+// TKroGaugeCore: the properties (TGaugeProperties), their rules and the
+// paint of the progress gauge TKroGauge, in plain C++. It paints into an
+// off-screen "control picture" of its client size; the window class
+// (cm_KroGauges.h) shows that picture and overrides Refresh so that a
+// repaint reaches the screen before a setter returns.
 #include <cstdint>
 #include <string>
 
@@ -14,6 +14,7 @@
 #include "tunepack/gauge/blt_bitmap.h"
 #include "tunepack/gauge/gauge_font.h"
 #include "tunepack/gauge/gauge_look.h"
+#include "tunepack/gauge/gauge_properties.h"
 #include "tunepack/gauge/gauge_types.h"
 
 namespace kro {
@@ -26,68 +27,68 @@ class TKroGaugeCore {
   TKroGaugeCore& operator=(const TKroGaugeCore&) = delete;
 
   // Published properties. Setters store, check and repaint as each says.
-  platform::TColor BackColor() const { return back_color_; }
+  platform::TColor BackColor() const { return props_.back_color; }
   void SetBackColor(platform::TColor color);
-  platform::TColor BorderColor() const { return border_color_; }
+  platform::TColor BorderColor() const { return props_.border_color; }
   void SetBorderColor(platform::TColor color);
-  TBorderStyle BorderStyle() const { return border_style_; }
+  TBorderStyle BorderStyle() const { return props_.border_style; }
   void SetBorderStyle(TBorderStyle style);
-  platform::TColor ForeColor() const { return fore_color_; }
+  platform::TColor ForeColor() const { return props_.fore_color; }
   void SetForeColor(platform::TColor color);
   // Changing an attribute of Font() repaints through its notification.
-  TGFont& Font() { return font_; }
-  const TGFont& Font() const { return font_; }
+  TGFont& Font() { return props_.font; }
+  const TGFont& Font() const { return props_.font; }
   void SetFont(const TGFont& font);
   // Asks the container for a sunken one-pixel frame just outside the gauge.
-  bool Frame3D() const { return frame_3d_; }
+  bool Frame3D() const { return props_.frame_3d; }
   void SetFrame3D(bool on);
-  TAlignment HorTextAlignment() const { return hor_text_alignment_; }
+  TAlignment HorTextAlignment() const { return props_.hor_text_alignment; }
   void SetHorTextAlignment(TAlignment alignment);
-  TKroGaugeKind Kind() const { return kind_; }
+  TKroGaugeKind Kind() const { return props_.kind; }
   // A value outside the four kinds raises EInvalidOperation; nothing changes.
   void SetKind(TKroGaugeKind kind);
   // The range: MinValue above MaxValue is refused with EInvalidOperation
   // unless the gauge is being loaded.
-  int MinValue() const { return min_value_; }
+  int MinValue() const { return props_.min_value; }
   void SetMinValue(int value);
-  int MaxValue() const { return max_value_; }
+  int MaxValue() const { return props_.max_value; }
   void SetMaxValue(int value);
   // Kept within the range; repaints only when the whole percentage changes.
-  int Progress() const { return progress_; }
+  int Progress() const { return props_.progress; }
   void SetProgress(int value);
-  bool ShowText() const { return show_text_; }
+  bool ShowText() const { return props_.show_text; }
   void SetShowText(bool show);
   // The format template of the shown text (1251), given the percentage.
-  const std::string& Text() const { return text_; }
+  const std::string& Text() const { return props_.text; }
   void SetText(const std::string& text);
   // The textures; an empty image (or nullptr) means none.
-  const platform::TBitmap& TextureOnBack() const { return texture_on_back_; }
+  const platform::TBitmap& TextureOnBack() const { return props_.texture_on_back; }
   void SetTextureOnBack(const platform::TBitmap* image);
   void SetTextureOnBack(const platform::TBitmap& image) { SetTextureOnBack(&image); }
-  const platform::TBitmap& TextureOnFore() const { return texture_on_fore_; }
+  const platform::TBitmap& TextureOnFore() const { return props_.texture_on_fore; }
   void SetTextureOnFore(const platform::TBitmap* image);
   void SetTextureOnFore(const platform::TBitmap& image) { SetTextureOnFore(&image); }
-  bool TransparentFore() const { return transparent_fore_; }
+  bool TransparentFore() const { return props_.transparent_fore; }
   void SetTransparentFore(bool on);
-  bool TransparentBack() const { return transparent_back_; }
+  bool TransparentBack() const { return props_.transparent_back; }
   void SetTransparentBack(bool on);
-  bool ForeAsBlocks() const { return fore_as_blocks_; }
-  void SetForeAsBlocks(bool on) { fore_as_blocks_ = on; }
-  int ForeBlockSize() const { return fore_block_size_; }
-  void SetForeBlockSize(int size) { fore_block_size_ = size; }
-  bool TextInCenterFore() const { return text_in_center_fore_; }
+  bool ForeAsBlocks() const { return props_.fore_as_blocks; }
+  void SetForeAsBlocks(bool on) { props_.fore_as_blocks = on; }
+  int ForeBlockSize() const { return props_.fore_block_size; }
+  void SetForeBlockSize(int size) { props_.fore_block_size = size; }
+  bool TextInCenterFore() const { return props_.text_in_center_fore; }
   void SetTextInCenterFore(bool on);
-  int Pie3DHeight() const { return pie_3d_height_; }
-  void SetPie3DHeight(int height) { pie_3d_height_ = height; }
-  platform::TColor Pie3DColor() const { return pie_3d_color_; }
-  void SetPie3DColor(platform::TColor color) { pie_3d_color_ = color; }
-  int Edge() const { return edge_; }
-  void SetEdge(int edge) { edge_ = edge; }
-  bool RunningStrip() const { return running_strip_; }
-  void SetRunningStrip(bool on) { running_strip_ = on; }
-  int RuningStep() const { return runing_step_; }
-  void SetRuningStep(int step) { runing_step_ = step; }
-  TKroVerAlignment VerTextAlignment() const { return ver_text_alignment_; }
+  int Pie3DHeight() const { return props_.pie_3d_height; }
+  void SetPie3DHeight(int height) { props_.pie_3d_height = height; }
+  platform::TColor Pie3DColor() const { return props_.pie_3d_color; }
+  void SetPie3DColor(platform::TColor color) { props_.pie_3d_color = color; }
+  int Edge() const { return props_.edge; }
+  void SetEdge(int edge) { props_.edge = edge; }
+  bool RunningStrip() const { return props_.running_strip; }
+  void SetRunningStrip(bool on) { props_.running_strip = on; }
+  int RuningStep() const { return props_.runing_step; }
+  void SetRuningStep(int step) { props_.runing_step = step; }
+  TKroVerAlignment VerTextAlignment() const { return props_.ver_text_alignment; }
   void SetVerTextAlignment(TKroVerAlignment alignment);
 
   // Not published: the shift of the running strip (stored only).
@@ -110,7 +111,8 @@ class TKroGaugeCore {
   // The picture as last painted, ClientWidth x ClientHeight once painted.
   const platform::TBitmap& ControlPicture() const { return control_; }
 
-  // The look the painters are given, from the current properties.
+  // The look the painters are given: the properties plus this paint's
+  // size, percentage, tiles, strip offset and fill length.
   TGaugeLook Look() const;
 
   // The size of the client area; the window class gives its own.
@@ -142,34 +144,9 @@ class TKroGaugeCore {
   // Stores what the shape painter measured and changed.
   void Keep(TShapeMeasures&& measures);
 
-  int min_value_ = 0;
-  int max_value_ = 100;
-  int progress_ = 0;
-  TKroGaugeKind kind_ = kgkHorizontalBar;
-  bool show_text_ = true;
-  TBorderStyle border_style_ = bsSingle;
-  platform::TColor fore_color_ = platform::clNavy;
-  platform::TColor back_color_ = platform::clWhite;
-  platform::TColor border_color_ = platform::clBlack;
-  bool frame_3d_ = true;
-  std::string text_ = "%d%%";
-  TAlignment hor_text_alignment_ = taCenter;
-  TKroVerAlignment ver_text_alignment_ = taCentered;
-  TGFont font_;
-  int edge_ = 0;
-  TBltBitmap texture_on_back_;
-  TBltBitmap texture_on_fore_;
+  TGaugeProperties props_;
   TBltBitmap back_tile_;
   TBltBitmap fore_tile_;
-  bool transparent_back_ = false;
-  bool transparent_fore_ = false;
-  bool fore_as_blocks_ = false;
-  int fore_block_size_ = 0;
-  bool text_in_center_fore_ = false;
-  int pie_3d_height_ = 20;
-  platform::TColor pie_3d_color_ = platform::clBlack;
-  bool running_strip_ = false;
-  int runing_step_ = 1;
   int strip_offset_ = 0;
   int fill_length_ = 0;
   int block_length_ = 0;

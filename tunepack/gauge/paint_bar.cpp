@@ -37,9 +37,10 @@ void CopyBlock(const TBitmap& from, int fx, int fy, TBitmap& to, int tx, int ty,
 
 // The fill rounded down to whole blocks, unless it is the whole length.
 int BlockLength(int fill, int length, bool horizontal, const TGaugeLook& look) {
-  if (!look.fore_as_blocks) return fill;
-  const TBitmap& t = *look.texture_on_fore;
-  const int b = look.fore_block_size != 0 ? look.fore_block_size : (horizontal ? t.Width() : t.Height());
+  const TGaugeProperties& gauge = look.properties;
+  if (!gauge.fore_as_blocks) return fill;
+  const TBitmap& t = gauge.texture_on_fore;
+  const int b = gauge.fore_block_size != 0 ? gauge.fore_block_size : (horizontal ? t.Width() : t.Height());
   // Without a block length (no size and no texture extent) the fill is not rounded.
   if (b == 0 || fill == length) return fill;
   return (fill / b) * b;
@@ -54,11 +55,11 @@ int CappedLength(int fill, bool horizontal, const TGaugeLook& look) {
 // unrepeated. An Edge of half the texture or more leaves no middle; the
 // caps are then held to the largest size that keeps one middle pixel.
 TBitmap MakeCappedFore(int fill, bool horizontal, const TGaugeLook& look) {
-  const TBitmap& t = *look.texture_on_fore;
+  const TBitmap& t = look.properties.texture_on_fore;
   const int tw = t.Width();
   const int th = t.Height();
   const int extent = horizontal ? tw : th;
-  const int e = std::clamp(look.edge, 0, std::max(0, (extent - 1) / 2));
+  const int e = std::clamp(look.properties.edge, 0, std::max(0, (extent - 1) / 2));
 
   TBitmap middle;
   TBitmap capped;
@@ -99,26 +100,26 @@ TShapeMeasures PaintBar(TBitmap& image, const TRect& r, const TGaugeLook& look) 
   TCanvas& c = image.Canvas();
   const platform::TCanvasStateSaver keep(c);
   FillBackground(c, r, look);
-  if (look.running_strip) {
+  if (look.properties.running_strip) {
     TShapeMeasures strip = PaintRunningStrip(image, r, look);
     strip.lengths = out.lengths;  // the strip fills no length
     return strip;
   }
 
-  const bool horizontal = KindTraits(look.kind).fill_axis == TFillAxis::kHorizontal;
+  const bool horizontal = KindTraits(look.properties.kind).fill_axis == TFillAxis::kHorizontal;
   const int length = horizontal ? sx : sy;
   int f = ScaleByPercent(look.percent, length);
   if (f > length) f = horizontal ? sx : sy - 1;
   out.lengths->fill = f;
   if (f <= 0) return out;
 
-  const TBitmap& texture = *look.texture_on_fore;
+  const TBitmap& texture = look.properties.texture_on_fore;
   if (texture.Empty()) {
-    FillSolid(c, horizontal ? TRect{r.Left, r.Top, f, sy} : TRect{r.Left, sy - f, sx, sy}, look.fore_color);
+    FillSolid(c, horizontal ? TRect{r.Left, r.Top, f, sy} : TRect{r.Left, sy - f, sx, sy}, look.properties.fore_color);
     return out;
   }
 
-  const bool capped = look.edge > 0;
+  const bool capped = look.properties.edge > 0;
   if (capped) f = CappedLength(f, horizontal, look);
   out.lengths->fill = f;
   const int block = BlockLength(f, length, horizontal, look);
@@ -128,11 +129,11 @@ TShapeMeasures PaintBar(TBitmap& image, const TRect& r, const TGaugeLook& look) 
   if (image.Empty()) return out;
 
   if (horizontal) {
-    const TBitmap* pattern = look.transparent_fore ? look.fore_tile : &texture;
+    const TBitmap* pattern = look.properties.transparent_fore ? look.fore_tile : &texture;
     TBitmap capped_fore;
     if (capped) {
       capped_fore = MakeCappedFore(f, horizontal, look);
-      if (look.transparent_fore) {
+      if (look.properties.transparent_fore) {
         out.fore_tile = MakeForeTile(capped_fore, look);
         pattern = &*out.fore_tile;
       } else {
@@ -142,11 +143,11 @@ TShapeMeasures PaintBar(TBitmap& image, const TRect& r, const TGaugeLook& look) 
     FillPattern(c, {r.Left, r.Top, block, sy}, *pattern);
   } else if (capped) {
     TBitmap capped_fore = MakeCappedFore(f, horizontal, look);
-    capped_fore.SetTransparent(look.transparent_fore);
+    capped_fore.SetTransparent(look.properties.transparent_fore);
     c.SetCopyMode(platform::cmSrcCopy);
     c.Draw(0, sy - block, capped_fore);
   } else {
-    FillPattern(c, {r.Left, sy - block, sx, sy}, look.transparent_fore ? *look.fore_tile : texture);
+    FillPattern(c, {r.Left, sy - block, sx, sy}, look.properties.transparent_fore ? *look.fore_tile : texture);
   }
   return out;
 }

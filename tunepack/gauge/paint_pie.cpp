@@ -17,16 +17,17 @@ using platform::TCanvas;
 using platform::TRect;
 
 TShapeMeasures PaintPie(TBitmap& image, const TRect& r, const TGaugeLook& look) {
-  const TKindTraits& kind = KindTraits(look.kind);
+  const TGaugeProperties& gauge = look.properties;
+  const TKindTraits& kind = KindTraits(gauge.kind);
   const int w = r.Right - r.Left;
-  const int h = kind.side ? Coordinate(std::int64_t(r.Bottom) - look.pie_3d_height - r.Top) : r.Bottom - r.Top;
+  const int h = kind.side ? Coordinate(std::int64_t(r.Bottom) - gauge.pie_3d_height - r.Top) : r.Bottom - r.Top;
   TCanvas& c = image.Canvas();
   const platform::TCanvasStateSaver keep(c);
   SelectBackground(c, look);
   c.FillRect(r);
-  if (!kind.rectangle_border && look.border_style == bsSingle) {
+  if (!kind.rectangle_border && gauge.border_style == bsSingle) {
     c.Pen().Style = platform::psSolid;
-    c.Pen().Color = look.border_color;
+    c.Pen().Color = gauge.border_color;
     c.Ellipse(r.Left, r.Top, w - 1, h - 1);
   }
   c.Pen().Style = platform::psClear;
@@ -42,21 +43,21 @@ TShapeMeasures PaintPie(TBitmap& image, const TRect& r, const TGaugeLook& look) 
   const int y3 = static_cast<int>(std::nearbyint(static_cast<double>((1 - std::sin(static_cast<long double>(theta))) * cy)));
 
   if (kind.side) {
-    c.Brush().SetColor(look.pie_3d_color);
+    c.Brush().SetColor(gauge.pie_3d_color);
     // A side thicker than the whole image leaves no room for the top face;
     // it is drawn with as many layers as the image has rows, so that a
     // huge thickness cannot stall the paint. Layers that start below the
     // image are left out.
-    const int layers = std::min(look.pie_3d_height, image.Height());
+    const int layers = std::min(gauge.pie_3d_height, image.Height());
     for (int i = 0; i < layers; ++i) {
       if (std::min(r.Top + 1 + i, h - 1 + i) >= image.Height()) break;
       c.Pie(r.Left + 1, r.Top + 1 + i, w - 1, h - 1 + i, x3, y3 + i, cx, i);
     }
   }
-  if (look.texture_on_fore->Empty())
-    c.Brush().SetColor(look.fore_color);
+  if (gauge.texture_on_fore.Empty())
+    c.Brush().SetColor(gauge.fore_color);
   else
-    c.Brush().SetBitmap(look.transparent_fore ? look.fore_tile : look.texture_on_fore);
+    c.Brush().SetBitmap(gauge.transparent_fore ? look.fore_tile : &gauge.texture_on_fore);
   c.Pie(r.Left + 1, r.Top + 1, w - 1, h - 1, x3, y3, cx, 0);
   return {};  // the pies measure no length
 }

@@ -17,16 +17,16 @@ using platform::TRect;
 
 TShapeMeasures PaintRunningStrip(TBitmap& image, const TRect& r, const TGaugeLook& look) {
   TShapeMeasures out;
-  if (look.runing_step < 1) return out;
+  if (look.properties.runing_step < 1) return out;
   // The texture is drawn with the mark it is given here, and keeps it.
-  const bool transparent = look.transparent_fore;
+  const bool transparent = look.properties.transparent_fore;
   out.fore_texture_transparent = transparent;
-  const TBitmap& t = *look.texture_on_fore;
+  const TBitmap& t = look.properties.texture_on_fore;
   if (t.Empty()) return out;
 
   const std::int64_t tw = t.Width();
   const std::int64_t th = t.Height();
-  const std::int64_t step = look.runing_step;
+  const std::int64_t step = look.properties.runing_step;
   const std::int64_t offset = look.strip_offset;
   TCanvas& c = image.Canvas();
   const platform::TCanvasStateSaver keep(c);
@@ -39,7 +39,7 @@ TShapeMeasures PaintRunningStrip(TBitmap& image, const TRect& r, const TGaugeLoo
   TBitmap wrap;
   std::int64_t n, full;
   int wrap_x, wrap_y;
-  if (KindTraits(look.kind).fill_axis == TFillAxis::kHorizontal) {
+  if (KindTraits(look.properties.kind).fill_axis == TFillAxis::kHorizontal) {
     c.Draw(Coordinate(r.Left + offset), r.Top, t, transparent);
     full = tw / step;
     n = (tw + r.Left + offset - r.Right) / step;

@@ -21,16 +21,16 @@ namespace {
 // The canvas measures and draws with the gauge's font and engine.
 void TakeFont(TCanvas& c, const TGaugeLook& look) {
   c.SetFontEngine(look.engine);
-  c.Font().Assign(*look.font);
+  c.Font().Assign(look.properties.font);
 }
 
 }  // namespace
 
 TTextPlacement PlaceText(const TRect& r, const TGaugeLook& look) {
-  const TKindTraits& kind = KindTraits(look.kind);
-  const bool centred_on_fill = look.text_in_center_fore;
+  const TKindTraits& kind = KindTraits(look.properties.kind);
+  const bool centred_on_fill = look.properties.text_in_center_fore;
   TTextPlacement place;
-  place.text = FormatPercentText(look.text, look.percent);
+  place.text = FormatPercentText(look.properties.text, look.percent);
   TBitmap measure;
   TCanvas& c = measure.Canvas();
   TakeFont(c, look);
@@ -47,16 +47,16 @@ TTextPlacement PlaceText(const TRect& r, const TGaugeLook& look) {
   // Worked out in 64 bits: a huge Pie3DHeight moves the limit far away.
   const std::int64_t fill = look.fill_length;
   std::int64_t x;
-  switch (look.hor_text_alignment) {
+  switch (look.properties.hor_text_alignment) {
     case taLeftJustify: x = std::int64_t(r.Left) + 1; break;
     case taRightJustify: x = std::int64_t(r.Right) - tw - 1; break;
     default:
       x = kind.fill_axis == TFillAxis::kHorizontal && centred_on_fill ? (fill - tw) / 2 + r.Left
                                                                       : (std::int64_t(r.Right) - r.Left + 1 - tw) / 2;
   }
-  const std::int64_t limit = kind.side ? std::int64_t(r.Bottom) - look.pie_3d_height : r.Bottom;
+  const std::int64_t limit = kind.side ? std::int64_t(r.Bottom) - look.properties.pie_3d_height : r.Bottom;
   std::int64_t y;
-  switch (look.ver_text_alignment) {
+  switch (look.properties.ver_text_alignment) {
     case taTop: y = std::int64_t(r.Top) + 1; break;
     case taBottom: y = limit - th - 1; break;
     default:
@@ -65,18 +65,19 @@ TTextPlacement PlaceText(const TRect& r, const TGaugeLook& look) {
   }
   place.x = Coordinate(x);
   place.y = Coordinate(y);
-  const int x_end = place.x + tw + (look.font->Style().Contains(platform::fsItalic) ? tw / 3 : 0);
+  const int x_end = place.x + tw + (look.properties.font.Style().Contains(platform::fsItalic) ? tw / 3 : 0);
   place.q = {place.x, place.y, x_end, place.y + th};
   return place;
 }
 
 void PaintText(TBitmap& image, const TRect& r, const TGaugeLook& look) {
+  const TGaugeProperties& gauge = look.properties;
   const TTextPlacement place = PlaceText(r, look);
   TCanvas& c = image.Canvas();
   const platform::TCanvasStateSaver keep(c);
   TakeFont(c, look);
 
-  if (look.font->FixTextColor()) {
+  if (gauge.font.FixTextColor()) {
     c.SetBkMode(platform::bkTransparent);
     c.TextOut(place.x, place.y, place.text);
     return;
@@ -90,7 +91,7 @@ void PaintText(TBitmap& image, const TRect& r, const TGaugeLook& look) {
     TCanvas& m = mask.Canvas();
     m.SetFontEngine(look.engine);
     m.Brush().SetStyle(platform::bsClear);
-    m.Font().Assign(*look.font);
+    m.Font().Assign(gauge.font);
     m.Font().SetColor(platform::clWhite);
     m.TextRect(r, place.x, place.y, place.text);
     const platform::TCanvasStateSaver keep_mode(c);
@@ -98,12 +99,12 @@ void PaintText(TBitmap& image, const TRect& r, const TGaugeLook& look) {
     c.Draw(0, 0, mask);
   }
 
-  if (look.running_strip) {
-    RecolourText(image, place.q, look.font->ColorOnFilled(), platform::InvertColor(look.fore_color));
-    RecolourText(image, place.q, look.font->ColorOnBackground(), platform::InvertColor(look.back_color));
+  if (gauge.running_strip) {
+    RecolourText(image, place.q, gauge.font.ColorOnFilled(), platform::InvertColor(gauge.fore_color));
+    RecolourText(image, place.q, gauge.font.ColorOnBackground(), platform::InvertColor(gauge.back_color));
     return;
   }
-  KindTraits(look.kind).recolour_text(image, place, look);
+  KindTraits(gauge.kind).recolour_text(image, place, look);
 }
 
 }  // namespace kro

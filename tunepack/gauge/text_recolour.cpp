@@ -16,13 +16,13 @@ using platform::TRect;
 
 // The bars split the text where the fill ends.
 void RecolourBarText(TBitmap& image, const TTextPlacement& place, const TGaugeLook& look) {
-  const TColor on_filled = look.font->ColorOnFilled();
-  const TColor on_back = look.font->ColorOnBackground();
-  const TColor fore_key = InvertColor(look.fore_color);
-  const TColor back_key = InvertColor(look.back_color);
+  const TColor on_filled = look.properties.font.ColorOnFilled();
+  const TColor on_back = look.properties.font.ColorOnBackground();
+  const TColor fore_key = InvertColor(look.properties.fore_color);
+  const TColor back_key = InvertColor(look.properties.back_color);
   const TRect& q = place.q;
   const int fill = look.fill_length;
-  if (KindTraits(look.kind).fill_axis == TFillAxis::kHorizontal) {
+  if (KindTraits(look.properties.kind).fill_axis == TFillAxis::kHorizontal) {
     if (q.Left > fill) {
       RecolourText(image, q, on_back, back_key);
     } else if (fill > q.Right) {
@@ -46,10 +46,11 @@ void RecolourBarText(TBitmap& image, const TTextPlacement& place, const TGaugeLo
 
 // The pies recolour the whole text rectangle, the 3-D side's colour too.
 void RecolourPieText(TBitmap& image, const TTextPlacement& place, const TGaugeLook& look) {
-  const TColor on_filled = look.font->ColorOnFilled();
-  RecolourText(image, place.q, on_filled, InvertColor(look.fore_color));
-  if (KindTraits(look.kind).side) RecolourText(image, place.q, on_filled, InvertColor(look.pie_3d_color));
-  RecolourText(image, place.q, look.font->ColorOnBackground(), InvertColor(look.back_color));
+  const TGaugeProperties& gauge = look.properties;
+  const TColor on_filled = gauge.font.ColorOnFilled();
+  RecolourText(image, place.q, on_filled, InvertColor(gauge.fore_color));
+  if (KindTraits(gauge.kind).side) RecolourText(image, place.q, on_filled, InvertColor(gauge.pie_3d_color));
+  RecolourText(image, place.q, gauge.font.ColorOnBackground(), InvertColor(gauge.back_color));
 }
 
 // A scratch image of rect's size with a solid brush of on takes rect by

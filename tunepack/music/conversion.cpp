@@ -56,9 +56,11 @@ bool MusicInstaller::ConversionFailed(const std::string& folder, const std::stri
 }
 
 bool MusicInstaller::Convert() {
-  // Read once: every temporary path of the run lies in this folder, and an
-  // error here ends the run before any program has started.
-  const std::string folder = platform::ProgramFolder();
+  // Read once per run: every temporary path of the run lies in this folder
+  // (the installation and the clean-up use it too), and an error here ends
+  // the run before any program has started.
+  program_folder_ = platform::ProgramFolder();
+  const std::string& folder = program_folder_;
   DecoderInputs inputs(runner_, folder);
   TrackIndex = 0;
   const int slots = std::clamp(runner_.Slots(), 1, kMaxTracks);

@@ -4,7 +4,7 @@
 
 #include "platform/app/application.h"
 #include "platform/errors/errors.h"
-#include "platform/file_tree/file_errors.h"
+#include "platform/file_io/file_errors.h"
 #include "platform/file_io/program_folder.h"
 #include "platform/text/cp1251.h"
 #include "platform/text/utf8.h"

@@ -3,7 +3,6 @@
 
 #include "platform/file_tree/copy_file_with_date.h"
 #include "platform/file_tree/file_ops.h"
-#include "platform/file_io/program_folder.h"
 #include "tunepack/music/factions.h"
 #include "tunepack/music/game_paths.h"
 #include "tunepack/music/music_installer.h"
@@ -19,7 +18,7 @@ void MusicInstaller::InstallFaction() {
     }
   }
 
-  const std::string program_folder = platform::ProgramFolder();
+  const std::string& program_folder = program_folder_;
   while (MoreTracks()) {
     const int n = ++TrackIndex;
     for (const std::string_view voice : kVoices) {
@@ -32,7 +31,7 @@ void MusicInstaller::InstallFaction() {
 }
 
 void MusicInstaller::RemoveExtras() {
-  const std::string program_folder = platform::ProgramFolder();
+  const std::string& program_folder = program_folder_;
   TrackIndex = 0;
   while (MoreTracks()) {
     const int n = ++TrackIndex;

@@ -67,6 +67,9 @@ class MusicInstaller {
   // How many tracks the last conversion made: the clean-up deletes all
   // their files, however short the list has grown since.
   std::int32_t converted_ = 0;
+  // The program folder of the run, read once by Convert: the temporary
+  // tracks the installation copies and the clean-up deletes lie in it.
+  std::string program_folder_;
 };
 
 }  // namespace tunepack

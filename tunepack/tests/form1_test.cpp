@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 
 #include "platform/app/application.h"
 #include "platform/file_io/program_folder.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/text/cp1251.h"
 #include "tunepack/tests/form_fixture.h"
 #include "platform/testing/user_input.h"
 #include "tunepack/music/music_texts.h"
@@ -32,25 +34,25 @@ TEST_F(MusicForm, AddingFilesReplacesTheListAndWarnsAboveEleven) {
   auto form = Open();
   prompts.file_answers = {Paths(11), Paths(12), {"/other/José 日本.mp3"}};
   form->Button1.Click();
-  EXPECT_EQ(form->TrackPaths(), Paths(11));
+  EXPECT_EQ(form->ListBox1.Items(), Paths(11));
   EXPECT_TRUE(prompts.Messages().empty());
   ASSERT_EQ(prompts.requests.size(), 1u);
   EXPECT_EQ(prompts.requests[0].filter, "mp3|*.mp3");
   EXPECT_TRUE(prompts.requests[0].multi_select);
 
   form->Button1.Click();
-  EXPECT_EQ(form->TrackPaths(), Paths(12));
+  EXPECT_EQ(form->ListBox1.Items(), Paths(12));
   EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::TooManyTracks()});
 
   form->Button1.Click();
-  EXPECT_EQ(form->TrackPaths(), std::vector<std::string>{"/other/José 日本.mp3"});
+  EXPECT_EQ(form->ListBox1.Items(), std::vector<std::string>{"/other/José 日本.mp3"});
 }
 
 TEST_F(MusicForm, CancellingTheDialogKeepsTheList) {
   auto form = Open();
-  form->SetTrackPaths(Paths(3));
+  form->ListBox1.SetItems(Paths(3));
   form->Button1.Click();  // no answer queued: cancelled
-  EXPECT_EQ(form->TrackPaths(), Paths(3));
+  EXPECT_EQ(form->ListBox1.Items(), Paths(3));
 }
 
 // A drop, and the files given at start, go by one rule: the MP3 files
@@ -81,10 +83,10 @@ TEST_F(MusicForm, DroppedFilesAreTakenAsTheDialogsChoice) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto form = Open();
-    form->SetTrackPaths({before});
+    form->ListBox1.SetItems({before});
     prompts.shown.clear();
     form->FilesDropped(c.dropped);
-    EXPECT_EQ(form->TrackPaths(), c.listed);
+    EXPECT_EQ(form->ListBox1.Items(), c.listed);
     EXPECT_EQ(prompts.Messages(), c.warned ? std::vector<std::string>{texts::TooManyTracks()}
                                            : std::vector<std::string>{});
     EXPECT_TRUE(prompts.requests.empty());
@@ -108,7 +110,7 @@ TEST_F(MusicForm, StartFilesComeAfterTheGameFolderPrompt) {
   };
   form->Show();
   EXPECT_EQ(order, (std::vector<std::string>{"prompt", "message"}));
-  EXPECT_EQ(form->TrackPaths(), Paths(12));
+  EXPECT_EQ(form->ListBox1.Items(), Paths(12));
   EXPECT_EQ(form->GameDir(), game / "game");
 }
 
@@ -118,21 +120,21 @@ TEST_F(MusicForm, StartFilesAreDroppedWhenThereIsNoGameFolder) {
   form->SetStartFiles(Paths(12));
   form->Show();
   EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::NoGameFolder()});
-  EXPECT_TRUE(form->TrackPaths().empty());
+  EXPECT_TRUE(form->ListBox1.Items().empty());
 }
 
 TEST_F(MusicForm, RemovingSelectedEntriesKeepsTheOthersInOrder) {
   auto form = Open();
-  form->SetTrackPaths(Paths(5));
+  form->ListBox1.SetItems(Paths(5));
   form->Button4.Click();
-  EXPECT_EQ(form->TrackPaths(), Paths(5));
+  EXPECT_EQ(form->ListBox1.Items(), Paths(5));
   for (int i : {0, 2, 3}) form->ListBox1.SetSelected(i, true);
   form->Button4.Click();
-  EXPECT_EQ(form->TrackPaths(), (std::vector<std::string>{Paths(5)[1], Paths(5)[4]}));
+  EXPECT_EQ(form->ListBox1.Items(), (std::vector<std::string>{Paths(5)[1], Paths(5)[4]}));
   form->Button3.Click();
-  EXPECT_TRUE(form->TrackPaths().empty());
+  EXPECT_TRUE(form->ListBox1.Items().empty());
   form->Button3.Click();
-  EXPECT_TRUE(form->TrackPaths().empty());
+  EXPECT_TRUE(form->ListBox1.Items().empty());
 }
 
 TEST_F(MusicForm, AllBoxSetsTheSixButNotTheOtherWayRound) {
@@ -157,16 +159,16 @@ TEST_F(MusicForm, AllBoxAloneIsNoFaction) {
   EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::NoFaction()});
 }
 
+// The gauge's designed settings are all its initial values (the gauge's
+// own tests pin those); what the window adds is its place and the text at
+// rest.
 TEST_F(MusicForm, TheGaugeIsSetAsDesignedAndAtRest) {
   auto form = Open();
   const kro::TKroGauge& g = form->progressbar1;
-  EXPECT_EQ(g.Text(), texts::AtRest());
+  EXPECT_EQ(g.Text(), platform::Utf8ToCp1251("Добавьте свою музыку"));
   EXPECT_EQ(g.Progress(), 0);
-  EXPECT_EQ(g.ForeColor(), platform::clNavy);
-  EXPECT_EQ(g.Font().ColorOnFilled(), platform::clWhite);
-  EXPECT_EQ(g.Font().Height(), -11);
-  EXPECT_EQ(g.Pie3DHeight(), 20);
   EXPECT_EQ(g.Parent(), form.get());
+  EXPECT_EQ((std::array{g.Left(), g.Top(), g.Width(), g.Height()}), (std::array{8, 292, 625, 17}));
   EXPECT_TRUE(form->Button2.Font().Style().Contains(platform::fsBold));
   EXPECT_FALSE(form->Button1.Font().Style().Contains(platform::fsBold));
   EXPECT_EQ(form->GameDir(), game / "game");
@@ -255,7 +257,7 @@ TEST_F(MusicForm, ASettingsFileThatCannotBeWrittenLeavesNoGameFolder) {
   EXPECT_TRUE(form->GameDir().empty());
   EXPECT_TRUE(form->Showing());
   form->CheckBox1.SetChecked(true);
-  form->SetTrackPaths(Paths(1));
+  form->ListBox1.SetItems(Paths(1));
   form->Button2.Click();
   EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::NoGameFolder()});
 }

@@ -27,34 +27,6 @@ using platform::testing::SetReadOnly;
 
 enum Faction { kDolg, kFreedom, kBandit, kStalker, kNewbie, kMilitary };
 
-// Every file below the game folder, as paths relative to it.
-std::set<std::string> Tree(const std::string& root) {
-  std::set<std::string> files;
-  if (!DirectoryExists(root)) return files;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
-    if (!e.is_regular_file()) continue;
-    std::string relative = e.path().string().substr(root.size() + 1);
-    std::replace(relative.begin(), relative.end(), '\\', '/');
-    files.insert(relative);
-  }
-  return files;
-}
-
-std::set<std::string> Installed(const std::string& voice, const std::string& faction, int from, int to) {
-  std::set<std::string> files;
-  for (int n = from; n <= to; ++n) {
-    files.insert("gamedata/sounds/characters_voice/" + voice + "/" + faction + "/music/guitar_" +
-                 std::to_string(n) + ".ogg");
-  }
-  return files;
-}
-
-std::set<std::string> Join(std::initializer_list<std::set<std::string>> sets) {
-  std::set<std::string> all;
-  for (const auto& s : sets) all.insert(s.begin(), s.end());
-  return all;
-}
-
 using CreateMusic = MusicTest;
 
 TEST_F(CreateMusic, WithoutATickedFactionOnlyTellsTheUser) {
@@ -113,6 +85,31 @@ TEST_F(CreateMusic, InstallsEveryTickedFactionThenCleansUp) {
   EXPECT_EQ(gauge.values.size(), 6u + 1 + 18 + 6 + 1);
   EXPECT_EQ(gauge.text, texts::AtRest());
   EXPECT_EQ(gauge.progress, 0);
+}
+
+// The program folder is read once a run: pointed elsewhere when the copying
+// starts, the installation still copies the run's tracks from it and the
+// clean-up deletes them there.
+TEST_F(CreateMusic, ReadsTheProgramFolderOnceARun) {
+  InstallFakePrograms();
+  tracks.entries = Mp3s(2);
+  factions.ticked[kDolg] = true;
+  platform::testing::TempFolder elsewhere;
+  struct MovingGauge : FakeGauge {
+    void SetText(const std::string& value) override {
+      FakeGauge::SetText(value);
+      if (value == texts::Copying()) platform::SetProgramFolderForTesting(to);
+    }
+    std::string to;
+  } moving;
+  moving.to = elsewhere.Path();
+  MusicInstaller run{moving, tracks, factions, runner};
+  run.GameDir = Game();
+  run.CreateMusic();
+  EXPECT_TRUE(prompts.Errors().empty());
+  EXPECT_EQ(ReadFile(Music("human_02", "dolg") + "guitar_2.ogg"), FakeOgg("mp3 #2"));
+  EXPECT_FALSE(FileExists(Folder() + "guitar_1.ogg"));
+  EXPECT_FALSE(FileExists(Folder() + "guitar_2.ogg"));
 }
 
 TEST_F(CreateMusic, AppliesTheStalkerAndBanditRules) {

@@ -37,6 +37,37 @@ std::string FakeOgg(const std::string& content) {
   return ogg + content;
 }
 
+std::filesystem::path NativePath(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+}
+
+std::set<std::string> Tree(const std::string& root) {
+  namespace fs = std::filesystem;
+  std::set<std::string> files;
+  if (!fs::is_directory(NativePath(root))) return files;
+  for (const auto& e : fs::recursive_directory_iterator(NativePath(root))) {
+    if (!e.is_regular_file()) continue;
+    const std::u8string relative = fs::relative(e.path(), NativePath(root)).generic_u8string();
+    files.insert(std::string(reinterpret_cast<const char*>(relative.data()), relative.size()));
+  }
+  return files;
+}
+
+std::set<std::string> Installed(const std::string& voice, const std::string& faction, int from, int to) {
+  std::set<std::string> files;
+  for (int n = from; n <= to; ++n) {
+    files.insert("gamedata/sounds/characters_voice/" + voice + "/" + faction + "/music/guitar_" +
+                 std::to_string(n) + ".ogg");
+  }
+  return files;
+}
+
+std::set<std::string> Join(std::initializer_list<std::set<std::string>> sets) {
+  std::set<std::string> all;
+  for (const auto& s : sets) all.insert(s.begin(), s.end());
+  return all;
+}
+
 std::vector<Event> Events(const std::string& folder) {
   std::istringstream in(platform::testing::ReadFile(folder + "events.log"));
   std::vector<Event> events;

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <functional>
+#include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -118,6 +121,16 @@ struct Event {
 std::vector<Event> Events(const std::string& folder);
 // Position in events of the start or end of program for track n (-1: none).
 int Find(const std::vector<Event>& events, bool start, const std::string& program, int n);
+
+// A UTF-8 path as the file system takes it.
+std::filesystem::path NativePath(const std::string& utf8);
+// Every file below root (none when root is missing), relative to it, with
+// '/' between the folders.
+std::set<std::string> Tree(const std::string& root);
+// The paths below the game folder of tracks from to to of faction in voice
+// ("human_01" ...), as Tree gives them.
+std::set<std::string> Installed(const std::string& voice, const std::string& faction, int from, int to);
+std::set<std::string> Join(std::initializer_list<std::set<std::string>> sets);
 
 // The program folder of the test with the fake programs.
 class MusicTest : public ::testing::Test {

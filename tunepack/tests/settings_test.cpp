@@ -111,13 +111,10 @@ TEST(Settings, AFileThatCannotBeReadRaisesTheOpenError) {
 }
 
 TEST(Settings, AFileThatCannotBeWrittenRaisesTheCreateErrorAndStaysAsItWas) {
-  for (bool folder_locked : {false, true}) {
-#ifdef _WIN32
-    if (folder_locked) continue;  // Windows writes into a folder with the read-only attribute
-#endif
+  for (const platform::testing::WriteLock lock : platform::testing::WriteLocks()) {
     TempFolder dir;
     dir.Write("settings.ini", "other=1\n");
-    SetReadOnly(folder_locked ? dir.Path() : dir / "settings.ini", true);
+    SetReadOnly(lock == platform::testing::WriteLock::kFolder ? dir.Path() : dir / "settings.ini", true);
     try {
       RunStart(dir / "settings.ini", "/g");
       ADD_FAILURE();

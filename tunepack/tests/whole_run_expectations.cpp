@@ -8,7 +8,6 @@
 
 #include "platform/file_io/file_access.h"
 #include "platform/testing/temp_folder.h"
-#include "tunepack/music/factions.h"
 #include "tunepack/music/track_files.h"
 #include "tunepack/tests/music_fixture.h"
 
@@ -17,26 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Native(const std::string& utf8) {
-  return fs::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
-}
-
-std::string Utf8(const fs::path& path) {
-  const std::u8string text = path.generic_u8string();
-  return std::string(reinterpret_cast<const char*>(text.data()), text.size());
-}
-
-// Every file below root, relative to it, with '/' between the folders.
-std::set<std::string> Tree(const std::string& root) {
-  std::set<std::string> files;
-  for (const auto& e : fs::recursive_directory_iterator(Native(root))) {
-    if (e.is_regular_file()) files.insert(Utf8(fs::relative(e.path(), Native(root))));
-  }
-  return files;
-}
-
 std::time_t WriteTime(const std::string& path) {
-  const auto written = fs::file_time_type::clock::to_sys(fs::last_write_time(Native(path)));
+  const auto written = fs::file_time_type::clock::to_sys(fs::last_write_time(NativePath(path)));
   return std::chrono::system_clock::to_time_t(
       std::chrono::time_point_cast<std::chrono::system_clock::duration>(written));
 }
@@ -61,18 +42,17 @@ std::string WholeRunDating() {
 }
 
 std::set<std::string> WholeRunTracks() {
-  std::set<std::string> expected;
-  for (const std::string_view faction : kFactionFolders) {
-    for (const std::string_view voice : kVoices) {
-      if (faction == kStalker && voice == kVoiceWithoutStalkerMusic) continue;
-      const int last = faction == kBandit ? kMostBanditTracks : kMaxTracks;
-      for (int n = 1; n <= last; ++n) {
-        expected.insert("gamedata/sounds/characters_voice/" + std::string(voice) + "/" + std::string(faction) +
-                        "/music/guitar_" + std::to_string(n) + ".ogg");
-      }
-    }
-  }
-  return expected;
+  // 11 tracks in every voice, but none in the third voice of the stalkers
+  // and six in each voice of the bandits.
+  return Join({Installed("human_01", "dolg", 1, 11),     Installed("human_02", "dolg", 1, 11),
+               Installed("human_03", "dolg", 1, 11),     Installed("human_01", "freedom", 1, 11),
+               Installed("human_02", "freedom", 1, 11),  Installed("human_03", "freedom", 1, 11),
+               Installed("human_01", "bandit", 1, 6),    Installed("human_02", "bandit", 1, 6),
+               Installed("human_03", "bandit", 1, 6),    Installed("human_01", "stalker", 1, 11),
+               Installed("human_02", "stalker", 1, 11),  Installed("human_01", "newbie", 1, 11),
+               Installed("human_02", "newbie", 1, 11),   Installed("human_03", "newbie", 1, 11),
+               Installed("human_01", "military", 1, 11), Installed("human_02", "military", 1, 11),
+               Installed("human_03", "military", 1, 11)});
 }
 
 void ExpectWholeRunInstalled(const std::string& game_dir, const std::string& program_folder) {

@@ -34,7 +34,7 @@ TEST_F(MusicRunOnWin32, ClosingDuringARunLetsTheRunFinish) {
   testing::WriteFakeEncoder(folder.Path(), testing::RecordPid());
   folder.Write("a.mp3", testing::FakeWav("sound"));
   auto form = Open();
-  form->SetTrackPaths({folder / "a.mp3", folder / "a.mp3", folder / "a.mp3"});
+  form->ListBox1.SetItems({folder / "a.mp3", folder / "a.mp3", folder / "a.mp3"});
   form->CheckBox1.SetChecked(true);
   // Waiting in the queue: handled only while the programs run.
   ::PostMessageW(Window(*form), WM_CLOSE, 0, 0);
@@ -48,7 +48,6 @@ TEST_F(MusicRunOnWin32, ClosingDuringARunLetsTheRunFinish) {
     EXPECT_FALSE(platform::FileExists(folder / track)) << track;
   }
   EXPECT_EQ(form->progressbar1.Text(), texts::AtRest());
-  EXPECT_FALSE(form->Installer().Running());
   EXPECT_EQ(testing::LiveProcesses(folder.Path()), std::vector<int>{});
 }
 
@@ -70,7 +69,7 @@ TEST_F(MusicRunOnWin32, AWindowClosedDuringARunWaitsQuietlyAndEndsAfterIt) {
   testing::WriteFakeEncoder(folder.Path());
   folder.Write("a.mp3", testing::FakeWav("sound"));
   auto form = Open();
-  form->SetTrackPaths({folder / "a.mp3"});
+  form->ListBox1.SetItems({folder / "a.mp3"});
   form->CheckBox1.SetChecked(true);
   // The press is handled by the message loop; the close while the decoder runs.
   ::PostMessageW(Window(form->Button2), BM_CLICK, 0, 0);
@@ -83,7 +82,6 @@ TEST_F(MusicRunOnWin32, AWindowClosedDuringARunWaitsQuietlyAndEndsAfterIt) {
 
   EXPECT_GE(held, 2.0);
   EXPECT_LT(used, held / 4) << used << " s of processor time in " << held << " s";
-  EXPECT_FALSE(form->Installer().Running());
   const std::string music = game / testing::OnThisSystem("game/gamedata/sounds/characters_voice/human_01/dolg/music/");
   EXPECT_EQ(ReadFile(music + "guitar_1.ogg"), testing::FakeOgg("sound"));
 }

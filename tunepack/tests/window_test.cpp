@@ -69,26 +69,26 @@ TEST_F(Window, FilesDroppedOnTheListBecomeTheTracks) {
   auto* list = static_cast<QListWidget*>(QtWidget(form->ListBox1));
   ASSERT_TRUE(platform::testing::DropFiles(list->viewport(), dropped));
   dropped.resize(12);
-  EXPECT_EQ(form->TrackPaths(), dropped);
+  EXPECT_EQ(form->ListBox1.Items(), dropped);
   ASSERT_EQ(list->count(), 12);
   EXPECT_EQ(list->item(0)->text(), platform::PathToQt(dropped[0]));
   EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::TooManyTracks()});
 
   // A drag without an MP3 is taken by the window too; the rule leaves the list.
   EXPECT_TRUE(platform::testing::DropFiles(QtWidget(*form), {game / "cover.jpg"}));
-  EXPECT_EQ(form->TrackPaths().size(), 12u);
+  EXPECT_EQ(form->ListBox1.Items().size(), 12u);
 }
 
 TEST_F(Window, ClicksAndSelectionsOnTheWidgetsReachTheHandlers) {
   auto form = Open();
-  form->SetTrackPaths({"/music/a.mp3", "/music/José 日本.mp3", "/music/c.mp3"});
+  form->ListBox1.SetItems({"/music/a.mp3", "/music/José 日本.mp3", "/music/c.mp3"});
   auto* list = static_cast<QListWidget*>(QtWidget(form->ListBox1));
   ASSERT_EQ(list->count(), 3);
   EXPECT_EQ(list->item(1)->text(), QString::fromUtf8("/music/José 日本.mp3"));
   list->item(0)->setSelected(true);
   list->item(2)->setSelected(true);
   Click(form->Button4);
-  EXPECT_EQ(form->TrackPaths(), std::vector<std::string>{"/music/José 日本.mp3"});
+  EXPECT_EQ(form->ListBox1.Items(), std::vector<std::string>{"/music/José 日本.mp3"});
   EXPECT_EQ(list->count(), 1);
 
   Click(form->CheckBox7);
@@ -116,7 +116,7 @@ TEST_F(Window, ClosingDuringARunLetsTheRunFinish) {
   QGuiApplication::setQuitOnLastWindowClosed(false);
   platform::Application().SetProcessMessages([] { QCoreApplication::processEvents(); });
   auto form = Open();
-  form->SetTrackPaths({folder / "a.mp3", folder / "a.mp3", folder / "a.mp3"});
+  form->ListBox1.SetItems({folder / "a.mp3", folder / "a.mp3", folder / "a.mp3"});
   form->CheckBox1.SetChecked(true);
   QTimer::singleShot(50, QtWidget(*form), [&] { QtWidget(*form)->close(); });
   Click(form->Button2);
@@ -127,7 +127,6 @@ TEST_F(Window, ClosingDuringARunLetsTheRunFinish) {
   EXPECT_EQ(ReadFile(music + "guitar_3.ogg"), testing::FakeOgg("sound"));
   EXPECT_FALSE(platform::FileExists(folder / "guitar_3.ogg"));
   EXPECT_EQ(form->progressbar1.Text(), texts::AtRest());
-  EXPECT_FALSE(form->Installer().Running());
   EXPECT_EQ(testing::LiveProcesses(folder.Path()), std::vector<int>{});
   QGuiApplication::setQuitOnLastWindowClosed(true);
 }

@@ -61,14 +61,14 @@ TEST_F(MusicWindowOnWin32, LayoutAsDesigned) {
 
 TEST_F(MusicWindowOnWin32, ClicksAndSelectionsReachTheHandlers) {
   auto form = Open();
-  form->SetTrackPaths({"C:\\music\\a.mp3", "C:\\music\\Jos\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC.mp3", "C:\\music\\c.mp3"});
+  form->ListBox1.SetItems({"C:\\music\\a.mp3", "C:\\music\\Jos\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC.mp3", "C:\\music\\c.mp3"});
   wchar_t shown[64] = {};
   ::SendMessageW(Window(form->ListBox1), LB_GETTEXT, 1, reinterpret_cast<LPARAM>(shown));
   EXPECT_STREQ(shown, L"C:\\music\\José 日本.mp3");
   ::SendMessageW(Window(form->ListBox1), LB_SETSEL, TRUE, 0);
   ::SendMessageW(Window(form->ListBox1), LB_SETSEL, TRUE, 2);
   Click(form->Button4);
-  EXPECT_EQ(form->TrackPaths(), std::vector<std::string>{"C:\\music\\Jos\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC.mp3"});
+  EXPECT_EQ(form->ListBox1.Items(), std::vector<std::string>{"C:\\music\\Jos\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC.mp3"});
   EXPECT_EQ(::SendMessageW(Window(form->ListBox1), LB_GETCOUNT, 0, 0), 1);
 
   Click(form->CheckBox7);
@@ -152,7 +152,7 @@ TEST(TunepackExe, CarriesItsVersionInRussianWithCodePage1251) {
 TEST_F(MusicWindowOnWin32, FilesDroppedFromExplorerBecomeTheTracks) {
   auto form = Open();
   ASSERT_TRUE(DropFiles(*form, {L"C:\\music\\a.MP3", L"C:\\music\\notes.txt", L"C:\\music\\Jos\u00e9 \u65e5\u672c.mp3"}));
-  EXPECT_EQ(form->TrackPaths(), (std::vector<std::string>{"C:\\music\\a.MP3", "C:\\music\\Jos\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC.mp3"}));
+  EXPECT_EQ(form->ListBox1.Items(), (std::vector<std::string>{"C:\\music\\a.MP3", "C:\\music\\Jos\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC.mp3"}));
   wchar_t shown[64] = {};
   ::SendMessageW(Window(form->ListBox1), LB_GETTEXT, 1, reinterpret_cast<LPARAM>(shown));
   EXPECT_STREQ(shown, L"C:\\music\\Jos\u00e9 \u65e5\u672c.mp3");

@@ -29,21 +29,36 @@ void TForm1::LayOut() {
   // Focus starts on "Добавить файлы..." and the tab key follows the tab
   // positions: the four buttons and the list, then the group's boxes.
   platform::Lay({
-      {&Button1, "Button1", this, 8, 264, 145, 25, "Добавить файлы...", 0, 0},
-      {&Button2, "Button2", this, 488, 264, 145, 25, "Создать музыку", 0, 1},
-      {&Button3, "Button3", this, 328, 264, 145, 25, "Очистить список", 0, 2},
-      {&ListBox1, "ListBox1", this, 0, 0, 642, 201, nullptr, 0, 3},
-      {&Button4, "Button4", this, 168, 264, 145, 25, "Убрать из списка", 0, 4},
-      {&GroupBox1, "GroupBox1", this, 8, 208, 625, 49, "Для какой группировки добавить музыку : ", 0, 5},
-      {&CheckBox1, "CheckBox1", &GroupBox1, 88, 24, 57, 17, "Долг", 0, 0},
-      {&CheckBox2, "CheckBox2", &GroupBox1, 168, 24, 65, 17, "Свобода", 0, 1},
-      {&CheckBox3, "CheckBox3", &GroupBox1, 264, 24, 73, 17, "Бандиты", 0, 2},
-      {&CheckBox4, "CheckBox4", &GroupBox1, 352, 24, 73, 17, "Сталкеры", 0, 3},
-      {&CheckBox5, "CheckBox5", &GroupBox1, 448, 24, 73, 17, "Новички", 0, 4},
-      {&CheckBox6, "CheckBox6", &GroupBox1, 544, 24, 65, 17, "Военные", 0, 5},
-      {&CheckBox7, "CheckBox7", &GroupBox1, 8, 24, 65, 17, "ВСЕ", 0, 6},
-      {&progressbar1, "progressbar1", this, 8, 292, 625, 17},
-  });
+      {.control = &Button1, .name = "Button1", .parent = this,
+       .left = 8, .top = 264, .width = 145, .height = 25, .caption = "Добавить файлы...", .tab_order = 0},
+      {.control = &Button2, .name = "Button2", .parent = this,
+       .left = 488, .top = 264, .width = 145, .height = 25, .caption = "Создать музыку", .tab_order = 1},
+      {.control = &Button3, .name = "Button3", .parent = this,
+       .left = 328, .top = 264, .width = 145, .height = 25, .caption = "Очистить список", .tab_order = 2},
+      {.control = &ListBox1, .name = "ListBox1", .parent = this,
+       .left = 0, .top = 0, .width = 642, .height = 201, .tab_order = 3},
+      {.control = &Button4, .name = "Button4", .parent = this,
+       .left = 168, .top = 264, .width = 145, .height = 25, .caption = "Убрать из списка", .tab_order = 4},
+      {.control = &GroupBox1, .name = "GroupBox1", .parent = this,
+       .left = 8, .top = 208, .width = 625, .height = 49,
+       .caption = "Для какой группировки добавить музыку : ", .tab_order = 5},
+      {.control = &CheckBox1, .name = "CheckBox1", .parent = &GroupBox1,
+       .left = 88, .top = 24, .width = 57, .height = 17, .caption = "Долг", .tab_order = 0},
+      {.control = &CheckBox2, .name = "CheckBox2", .parent = &GroupBox1,
+       .left = 168, .top = 24, .width = 65, .height = 17, .caption = "Свобода", .tab_order = 1},
+      {.control = &CheckBox3, .name = "CheckBox3", .parent = &GroupBox1,
+       .left = 264, .top = 24, .width = 73, .height = 17, .caption = "Бандиты", .tab_order = 2},
+      {.control = &CheckBox4, .name = "CheckBox4", .parent = &GroupBox1,
+       .left = 352, .top = 24, .width = 73, .height = 17, .caption = "Сталкеры", .tab_order = 3},
+      {.control = &CheckBox5, .name = "CheckBox5", .parent = &GroupBox1,
+       .left = 448, .top = 24, .width = 73, .height = 17, .caption = "Новички", .tab_order = 4},
+      {.control = &CheckBox6, .name = "CheckBox6", .parent = &GroupBox1,
+       .left = 544, .top = 24, .width = 65, .height = 17, .caption = "Военные", .tab_order = 5},
+      {.control = &CheckBox7, .name = "CheckBox7", .parent = &GroupBox1,
+       .left = 8, .top = 24, .width = 65, .height = 17, .caption = "ВСЕ", .tab_order = 6},
+      {.control = &progressbar1, .name = "progressbar1", .parent = this,
+       .left = 8, .top = 292, .width = 625, .height = 17},
+    });
   platform::TFont bold = Button2.Font();
   bold.SetStyle(platform::fsBold);
   Button2.SetFont(bold);
@@ -67,8 +82,11 @@ void TForm1::LayOut() {
 }
 
 void TForm1::SetUpGauge() {
+  // The designed settings, applied as a form description is loaded: no
+  // range check and no paint until all are in, then one paint.
   kro::TKroGauge& g = progressbar1;
   status_.Attach(&g);
+  g.BeginLoading();
   g.SetForeColor(platform::clNavy);
   kro::TGFont font;
   font.SetColor(platform::clBlack);
@@ -91,6 +109,7 @@ void TForm1::SetUpGauge() {
   g.SetEdge(0);
   g.SetRunningStrip(false);
   g.SetRuningStep(1);
+  g.EndLoading();
 }
 
 int TForm1::Count() const { return ListBox1.Count(); }
@@ -114,7 +133,7 @@ void TForm1::FormDropFiles(const std::vector<std::string>& paths) {
 }
 
 void TForm1::ChooseTracks(const std::vector<std::string>& files) {
-  SetTrackPaths(files);
+  ListBox1.SetItems(files);
   if (Count() > kMaxTracks) platform::Application().ShowMessage(texts::TooManyTracks());
 }
 

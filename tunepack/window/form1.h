@@ -43,7 +43,6 @@ class TForm1 : public platform::TForm, private TrackList, private FactionBoxes {
   void Button3Click();  // "Очистить список"
   void CheckBox7Click();  // "ВСЕ": the six faction boxes follow it
   void Button2Click();  // "Создать музыку"
-  bool Convert() { return installer_.Convert(); }
   void FormCreate();  // loads the settings file
   void FormShow();    // makes sure the game folder is known
   void FormClose();   // a run under way is told to end
@@ -54,11 +53,6 @@ class TForm1 : public platform::TForm, private TrackList, private FactionBoxes {
   // The settings in memory and the game folder ("" when none is known).
   platform::TStringList SettingsList;
   const std::string& GameDir() const { return installer_.GameDir; }
-  MusicInstaller& Installer() { return installer_; }
-
-  // The track list's paths, in order.
-  std::vector<std::string> TrackPaths() const { return ListBox1.Items(); }
-  void SetTrackPaths(const std::vector<std::string>& paths) { ListBox1.SetItems(paths); }
 
  private:
   int Count() const override;

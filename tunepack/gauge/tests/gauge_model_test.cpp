@@ -1,5 +1,7 @@
-// The gauge's state: initial values, the property setters and the range rules.
+// The gauge's state: the initial look, the property setters and the range rules.
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "platform/errors/errors.h"
 #include "tunepack/gauge/tests/gauge_test_support.h"
@@ -11,43 +13,37 @@ using namespace platform;
 
 using gauge_testing::TestGauge;
 
-TEST(GaugeModel, InitialValues) {
+// The initial values as a new gauge shows them: 150 x 20, nothing painted
+// until asked; at 50 of 0..100 a black one-pixel border around a navy fill
+// of the left half and white beyond it, with the percentage in the middle
+// in two colours (white over the fill, black over the background).
+TEST(GaugeModel, ANewGaugeShowsTheInitialLook) {
+  const TKroGaugeCore plain;
+  EXPECT_EQ(plain.ClientWidth(), 150);
+  EXPECT_EQ(plain.ClientHeight(), 20);
+  EXPECT_TRUE(plain.Frame3D());  // the container's sunken frame
+  EXPECT_TRUE(plain.TextureOnBack().Empty());
+  EXPECT_TRUE(plain.TextureOnFore().Empty());
+
   TestGauge g;
-  EXPECT_EQ(g.MinValue(), 0);
-  EXPECT_EQ(g.MaxValue(), 100);
-  EXPECT_EQ(g.Progress(), 0);
-  EXPECT_EQ(g.Kind(), kgkHorizontalBar);
-  EXPECT_TRUE(g.ShowText());
-  EXPECT_EQ(g.BorderStyle(), bsSingle);
-  EXPECT_EQ(g.ForeColor(), clNavy);
-  EXPECT_EQ(g.BackColor(), clWhite);
-  EXPECT_EQ(g.BorderColor(), clBlack);
-  EXPECT_TRUE(g.Frame3D());
-  EXPECT_EQ(g.Text(), "%d%%");
-  EXPECT_EQ(g.HorTextAlignment(), taCenter);
-  EXPECT_EQ(g.VerTextAlignment(), taCentered);
-  EXPECT_EQ(g.Edge(), 0);
-  EXPECT_FALSE(g.TransparentBack());
-  EXPECT_FALSE(g.TransparentFore());
-  EXPECT_FALSE(g.ForeAsBlocks());
-  EXPECT_EQ(g.ForeBlockSize(), 0);
-  EXPECT_FALSE(g.TextInCenterFore());
-  EXPECT_EQ(g.Pie3DHeight(), 20);
-  EXPECT_EQ(g.Pie3DColor(), clBlack);
-  EXPECT_FALSE(g.RunningStrip());
-  EXPECT_EQ(g.RuningStep(), 1);
-  EXPECT_EQ(g.StripOffset(), 0);
-  EXPECT_TRUE(g.TextureOnBack().Empty());
-  EXPECT_TRUE(g.TextureOnFore().Empty());
-  EXPECT_EQ(g.Font().Color(), clBlack);
-  EXPECT_EQ(g.Font().ColorOnFilled(), clWhite);
-  EXPECT_EQ(g.Font().ColorOnBackground(), clBlack);
-  EXPECT_FALSE(g.Font().FixTextColor());
-  EXPECT_EQ(g.Font().Name(), "MS Sans Serif");
-  EXPECT_EQ(g.Font().Height(), -11);
-  EXPECT_EQ(g.ClientWidth(), 150);
-  EXPECT_EQ(g.ClientHeight(), 20);
   EXPECT_EQ(g.PaintCount(), 0);
+  g.SetProgress(50);
+  const TBitmap& p = g.ControlPicture();
+  ASSERT_EQ(p.Width(), 150);
+  ASSERT_EQ(p.Height(), 20);
+  for (const auto& [x, y] : {std::pair{0, 0}, {149, 0}, {0, 19}, {149, 19}, {75, 0}, {0, 10}})
+    EXPECT_EQ(p.Pixel(x, y), clBlack) << x << "," << y;
+  EXPECT_EQ(p.Pixel(1, 1), clNavy);
+  EXPECT_EQ(p.Pixel(70, 1), clNavy);
+  EXPECT_EQ(p.Pixel(78, 1), clWhite);
+  EXPECT_EQ(p.Pixel(148, 18), clWhite);
+  bool white_on_fill = false, black_on_back = false;
+  for (int y = 2; y < 18; ++y) {
+    for (int x = 40; x < 75; ++x) white_on_fill |= p.Pixel(x, y) == clWhite;
+    for (int x = 75; x < 110; ++x) black_on_back |= p.Pixel(x, y) == clBlack;
+  }
+  EXPECT_TRUE(white_on_fill);
+  EXPECT_TRUE(black_on_back);
 }
 
 // Each setter: does setting a new value repaint, and does setting the same

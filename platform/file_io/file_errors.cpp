@@ -1,4 +1,4 @@
-#include "platform/file_tree/file_errors.h"
+#include "platform/file_io/file_errors.h"
 
 #include "platform/file_io/sys_error.h"
 #include "platform/text/cp1251.h"
