@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config
-  # The second compiler: a build with it keeps the tree free of warnings there too.
+  # The second compiler: a build with it keeps the tree free of warnings there
+  # too, and its libFuzzer runs the fuzzers (scripts/fuzz.sh).
   clang
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -23,8 +24,6 @@ packages=(
   # The Russian and English system settings the Windows suite runs under
   # (Wine's ANSI code pages 1251 and 1252).
   locales
-  # The fuzzers (scripts/fuzz.sh): clang with libFuzzer.
-  clang
 )
 # The locales those tests run under, made where missing (see the end).
 locales=(ru_RU.UTF-8 en_US.UTF-8)

@@ -16,12 +16,9 @@ if "$root/scripts/build.sh"; then
   (cd "$root/build" && ctest --output-on-failure -j"$jobs" --timeout 600) && linux=0
 fi
 
-# The name of an installed UTF-8 locale for lang (ru_RU, en_US), made when
-# missing and run as root; empty when there is none.
+# The name of the UTF-8 locale for lang (ru_RU, en_US) when it is installed
+# (scripts/setup.sh makes both); empty when there is none.
 utf8_locale() {
-  if ! locale -a 2>/dev/null | grep -qix "$1\.utf-\?8" && [ "$(id -u)" = 0 ]; then
-    localedef -i "$1" -f UTF-8 "$1.UTF-8" >/dev/null 2>&1
-  fi
   locale -a 2>/dev/null | grep -qix "$1\.utf-\?8" && echo "$1.UTF-8"
 }
 
