@@ -16,7 +16,9 @@ std::string TempNameStem(std::string_view file_name);
 
 // Whether entry (a name in the folder) is a temporary name of ours for the
 // file named file_name: its stem, or the ".~<file_name>." that earlier
-// versions used, then an end of at most 24 letters, digits and dots.
+// versions used, then an end as our writers make it: six letters and
+// digits (POSIX; under the earlier name not six small letters alone, which
+// may be a word such as "backup") or "<process id>.<counter>" (Windows).
 bool IsTempNameFor(std::string_view entry, std::string_view file_name);
 
 }  // namespace platform

@@ -83,26 +83,29 @@ TEST(ReplaceFileWhole, NamesOfUpTo255BytesCanBeWritten) {
 }
 
 // A temporary file that a crashed run left beside a file goes when that
-// file is next written; other names, ours for other files included, stay.
+// file is next written, as each system names them and as earlier versions
+// did; other names stay: ours for other files, and the user's files that
+// only look like ours (a backup the user named ".~guitar_1.ogg.bak").
 TEST(ReplaceFileWhole, ATemporaryFileLeftByACrashGoesWhenItsFileIsNextWritten) {
   TempFolder dir;
-  const std::string left = TempNameStem("guitar_1.ogg") + "Ab3xYz";
-  const std::string left_before = ".~guitar_1.ogg.Ab3xYz";  // as earlier versions named it
-  const char* others[] = {"guitar_1.ogg.bak", ".~guitar_1.ogg", ".~guitar_1.ogg.x-y", ".~notes"};
+  const std::string stem = TempNameStem("guitar_1.ogg");
+  const std::string left[] = {stem + "Ab3xYz", stem + "abcdef", stem + "4000000000.17",
+                              ".~guitar_1.ogg.Ab3xYz", ".~guitar_1.ogg.4000000000.3"};
+  const char* others[] = {"guitar_1.ogg.bak", ".~guitar_1.ogg", ".~guitar_1.ogg.x-y", ".~notes",
+                          ".~guitar_1.ogg.bak", ".~guitar_1.ogg.backup", ".~guitar_1.ogg.2024.01.05",
+                          ".~guitar_1.ogg.Ab3xYz.old"};
   const std::string other_file = TempNameStem("guitar_2.ogg") + "Qw12e4";
-  dir.Write(left, "half a track");
-  dir.Write(left_before, "half a track");
+  for (const std::string& name : left) dir.Write(name, "half a track");
   for (const char* other : others) dir.Write(other, "user's");
   dir.Write(other_file, "another file's");
-  dir.MakeDir(TempNameStem("guitar_1.ogg") + "folder");  // not a file: stays
+  dir.MakeDir(stem + "folder");  // not a file: stays
 
   ASSERT_EQ(ReplaceFileWhole(dir / "guitar_1.ogg", "track"), 0);
-  EXPECT_FALSE(FileExists(dir / left));
-  EXPECT_FALSE(FileExists(dir / left_before));
+  for (const std::string& name : left) EXPECT_FALSE(FileExists(dir / name)) << name;
   for (const char* other : others) EXPECT_EQ(ReadFile(dir / other), "user's") << other;
   EXPECT_EQ(ReadFile(dir / other_file), "another file's");
   EXPECT_EQ(ReadFile(dir / "guitar_1.ogg"), "track");
-  EXPECT_EQ(EntriesIn(dir.Path()), 7u);
+  EXPECT_EQ(EntriesIn(dir.Path()), std::size(others) + 3);
 }
 
 // The temporary file of a write still under way is not a leftover.
