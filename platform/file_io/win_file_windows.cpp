@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <string>
 #include <vector>
 
 #include "platform/file_io/temp_name.h"
@@ -11,17 +12,39 @@
 namespace platform {
 namespace {
 
+// Whether the process whose id a temporary name of ours holds
+// ("<stem><process id>.<n>") may still run. Its writer closes the file
+// before the rename and may wait there for a while (rename_over_windows.h),
+// so an open handle alone does not tell. A name without a process id (as
+// POSIX names them) tells nothing: false.
+bool WriterMayRun(const std::wstring& name) {
+  const size_t counter = name.find_last_of(L'.');
+  if (counter == std::wstring::npos || counter == 0) return false;
+  const size_t start = name.find_last_of(L'.', counter - 1) + 1;
+  if (start == 0 || start == counter || counter - start > 10) return false;
+  for (size_t i = start; i < counter; ++i)
+    if (name[i] < L'0' || name[i] > L'9') return false;
+  const unsigned long long id = std::stoull(name.substr(start, counter - start));
+  if (id > 0xFFFFFFFFull) return false;
+  const HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(id));
+  if (process == nullptr) return ::GetLastError() != ERROR_INVALID_PARAMETER;  // denied: it runs
+  const bool runs = ::WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+  ::CloseHandle(process);
+  return runs;
+}
+
 // Removes the temporary files of ours for one name that an ended run left
 // in folder (a crash mid-copy). A writer still at work holds its file open
-// without sharing, so the deletion of its file fails and it stays; nothing
-// but our names is looked at.
+// without sharing, so the deletion of its file fails, and the file of a
+// process that still runs is not touched; nothing but our names is looked
+// at.
 void RemoveLeftovers(const std::wstring& folder, const std::string& file_name) {
   WIN32_FIND_DATAW found;
   const HANDLE search = ::FindFirstFileW((folder + L".~*").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return;
   do {
     if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0 &&
-        IsTempNameFor(Utf16ToUtf8(found.cFileName), file_name))
+        IsTempNameFor(Utf16ToUtf8(found.cFileName), file_name) && !WriterMayRun(found.cFileName))
       ::DeleteFileW((folder + found.cFileName).c_str());
   } while (::FindNextFileW(search, &found));
   ::FindClose(search);

@@ -8,6 +8,7 @@
 #include "platform/file_io/file_access.h"
 #include "platform/file_io/program_folder.h"
 #include "platform/file_io/sys_error.h"
+#include "platform/file_io/temp_name.h"
 #include "platform/file_io/whole_file.h"
 #include "platform/testing/error_codes.h"
 #include "platform/testing/file_holder.h"
@@ -118,6 +119,17 @@ TEST(ReplaceFileWhole, WaitsForAHolderThatLetsGoAndOtherwiseKeepsTheOldFile) {
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(std::filesystem::u8path(dir.Path()))) ++files;
     EXPECT_EQ(files, 1u) << share.name;
   }
+}
+
+// The temporary file of a copy that still runs is no leftover, even with
+// no handle open on it (the copy closes it before the rename and may wait
+// there while the target is held): a process id that lives keeps it.
+TEST(ReplaceFileWhole, TheTemporaryFileOfACopyThatStillRunsStays) {
+  TempFolder dir;
+  const std::string in_flight = TempNameStem("s.ini") + std::to_string(::GetCurrentProcessId()) + ".900";
+  dir.Write(in_flight, "being renamed");
+  ASSERT_EQ(ReplaceFileWhole(dir / "s.ini", "new"), 0);
+  EXPECT_EQ(ReadFile(dir / in_flight), "being renamed");
 }
 
 TEST(SysErrorMessage, IsTheSystemsTextWithoutLineBreakOrFullStop) {
