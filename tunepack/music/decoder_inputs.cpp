@@ -8,9 +8,13 @@
 namespace tunepack {
 
 DecoderInputs::DecoderInputs(const ProgramRunner& runner, const std::string& folder)
-    : runner_(runner), folder_(folder), arg_folder_(runner.ArgumentPath(folder)) {
-  folder_reaches_ = !arg_folder_.empty();
-  if (!folder_reaches_) arg_folder_ = folder;
+    : runner_(runner), folder_(folder) {
+  // The folder reaches the programs when the longest path they open in it
+  // does (guitar_11.wav; the .ogg and .mp3 are as long): a folder a little
+  // short of MAX_PATH goes in its short form too.
+  const std::string longest = runner.ArgumentPath(TempWavPath(folder, kMaxTracks));
+  folder_reaches_ = !longest.empty();
+  arg_folder_ = folder_reaches_ ? longest.substr(0, longest.find_last_of("\\/") + 1) : folder;
 }
 
 DecoderInputs::~DecoderInputs() {

@@ -21,9 +21,10 @@ class DecoderInputs {
   DecoderInputs(const DecoderInputs&) = delete;
   DecoderInputs& operator=(const DecoderInputs&) = delete;
 
-  // The program folder for the command lines. Where no form of it reaches
-  // the programs, the folder as it is: they fail, as for any track they
-  // cannot convert.
+  // The program folder for the command lines, whole where the longest of
+  // its files (guitar_11.wav) reaches the programs, else in its short form.
+  // Where no form of it reaches them, the folder as it is: they fail, as for
+  // any track they cannot convert.
   const std::string& Folder() const { return arg_folder_; }
 
   // Track n's MP3 for the decoder's command line.

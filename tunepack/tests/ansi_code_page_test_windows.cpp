@@ -104,6 +104,35 @@ TEST_F(AnsiCodePage, CommandLinesStayAsTheyAreWhereEveryPathSurvives) {
   EXPECT_EQ(ReadFile(plain + "guitar_2.ogg"), FakeOgg("2"));
 }
 
+// A program folder of 248 characters: the programs in it can be started
+// (oggenc2.exe's path has 259), but its files reach 260 and more
+// (guitar_1.wav 260, guitar_11.wav 261), so the programs get the folder in
+// its short form, and no path on their command lines reaches 260.
+TEST_F(AnsiCodePage, AProgramFolderWhoseFilesReachTwoHundredSixtyCharactersGoesShort) {
+  const std::string name(247 - (root_ / "").size(), 'p');
+  root_.MakeDir(name);
+  const std::string deep = root_ / name + "\\";
+  ASSERT_EQ(deep.size(), 248u);
+  PlaceAnsiPrograms(deep);
+  platform::SetProgramFolderForTesting(deep);
+  tracks.entries = {Mp3("plain.mp3", "1")};
+  RecordingRunner runner(1);
+  MusicInstaller serial(gauge, tracks, factions, runner);
+  EXPECT_TRUE(serial.Convert());
+
+  ASSERT_EQ(runner.lines.size(), 2u);
+  for (const std::string& line : runner.lines) {
+    // The quoted pieces are the paths.
+    for (size_t open = line.find('"'); open != std::string::npos; open = line.find('"', open + 1)) {
+      const size_t close = line.find('"', open + 1);
+      ASSERT_NE(close, std::string::npos) << line;
+      EXPECT_LT(close - open - 1, 260u) << line;
+      open = close;
+    }
+  }
+  EXPECT_EQ(ReadFile(deep + "guitar_1.ogg"), FakeOgg("1"));
+}
+
 // Paths near and over the 260 characters of MAX_PATH: MP3 paths of 259,
 // 260 and 300 characters and a game folder deeper than that. Programs that
 // are not long-path aware get the short form of a path that long.
