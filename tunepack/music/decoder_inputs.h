@@ -4,7 +4,7 @@
 // path reaches them unchanged the command lines hold it as it is. Otherwise
 // a path goes in its short form; an MP3 without one reaching the programs
 // (a volume without short names) is first copied into the program folder
-// as guitar_<n>.mp3, a plain ASCII name, and that copy is deleted once the
+// as .~guitar_<n>.mp3, a plain ASCII name, and that copy is deleted once the
 // decoder is done with it, and in any case when the conversion ends.
 #include <map>
 #include <string>

@@ -15,7 +15,7 @@ std::string TempOggPath(const std::string& program_folder, int n) {
 }
 
 std::string TempMp3Path(const std::string& program_folder, int n) {
-  return program_folder + TrackFileName(n, ".mp3");
+  return program_folder + ".~" + TrackFileName(n, ".mp3");
 }
 
 // Paths go between double quotes. QuoteArgument gives exactly that for

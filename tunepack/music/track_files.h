@@ -16,8 +16,10 @@ inline constexpr const char* kEncoder = "oggenc2.exe";
 std::string TrackFileName(int n, const char* ext);
 std::string TempWavPath(const std::string& program_folder, int n);
 std::string TempOggPath(const std::string& program_folder, int n);
-// guitar_<n>.mp3: a copy of track n's MP3 under a plain ASCII name, for a
-// decoder that cannot open the track's own path.
+// .~guitar_<n>.mp3: a copy of track n's MP3 under a plain ASCII name, for a
+// decoder that cannot open the track's own path. Not guitar_<n>.mp3, the
+// game's own naming, which a track of the user's may have in the program
+// folder: the copy replaces a file of its name and is then deleted.
 std::string TempMp3Path(const std::string& program_folder, int n);
 
 // lame.exe --mp3input --decode "<mp3>" "<folder>guitar_<n>.wav"

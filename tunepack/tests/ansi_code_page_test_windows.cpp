@@ -77,9 +77,10 @@ TEST_F(AnsiCodePage, EveryTrackAndTheProgramFolderReachThePrograms) {
       EXPECT_EQ(ReadFile(Music(voice, "dolg") + TrackFileName(n, ".ogg")), FakeOgg(std::to_string(n)))
           << voice << " track " << n;
     }
-    for (const char* ext : {".wav", ".ogg", ".mp3"}) {
+    for (const char* ext : {".wav", ".ogg"}) {
       EXPECT_FALSE(platform::FileExists(Folder() + TrackFileName(n, ext))) << n << ext;
     }
+    EXPECT_FALSE(platform::FileExists(TempMp3Path(Folder(), n))) << n;
   }
 }
 

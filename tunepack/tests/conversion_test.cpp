@@ -199,23 +199,29 @@ class NoShortNames : public HiddenProgramRunner {
   std::string folder_;
 };
 
+// The copy's name is one of ours: a track of the user's that lies in the
+// program folder as guitar_1.mp3, the game's own naming, is neither
+// overwritten nor deleted.
 TEST_F(Conversion, ANameTheProgramsCannotOpenGoesThroughACopyWithAPlainName) {
   InstallFakePrograms();
   NoShortNames runner(Folder());
   MusicInstaller ascii_only(gauge, tracks, factions, runner);
+  ASSERT_EQ(platform::ReplaceFileWhole(Folder() + Temp(1, ".mp3"), "the user's track"), 0);
   tracks.entries = {Mp3("Кино.mp3", "1"), Mp3("plain.mp3", "2")};
   EXPECT_TRUE(ascii_only.Convert());
-  EXPECT_EQ(Calls(), (std::vector<std::string>{Decoder(Folder() + Temp(1, ".mp3"), Folder(), 1), Encoder(Folder(), 1),
+  EXPECT_EQ(Calls(), (std::vector<std::string>{Decoder(TempMp3Path(Folder(), 1), Folder(), 1), Encoder(Folder(), 1),
                                                Decoder(tracks.entries[1], Folder(), 2), Encoder(Folder(), 2)}));
   for (int n = 1; n <= 2; ++n) {
     EXPECT_EQ(ReadFile(Folder() + Temp(n, ".ogg")), FakeOgg(std::to_string(n))) << n;
-    EXPECT_FALSE(FileExists(Folder() + Temp(n, ".mp3"))) << n;
+    EXPECT_FALSE(FileExists(TempMp3Path(Folder(), n))) << n;
   }
+  EXPECT_EQ(ReadFile(Folder() + Temp(1, ".mp3")), "the user's track");
 
   // A copy whose decoding fails goes too.
   tracks.entries = {Mp3("Плохой.mp3", "BAD")};
   EXPECT_FALSE(ascii_only.Convert());
-  EXPECT_FALSE(FileExists(Folder() + Temp(1, ".mp3")));
+  EXPECT_FALSE(FileExists(TempMp3Path(Folder(), 1)));
+  EXPECT_EQ(ReadFile(Folder() + Temp(1, ".mp3")), "the user's track");
 }
 
 // Track 3 fails while the decoders of tracks 1, 2 and 4 still run: they are
