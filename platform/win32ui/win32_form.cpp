@@ -2,10 +2,11 @@
 // size is made from the form's client size with the system's own frame, so
 // the designed client area holds on any Windows. Showing it the first time
 // runs the first-show event before the window is seen; closing it hides
-// it (the face's message loop ends when the main form is closed). A form
-// at its designed place is moved, when first shown, only as far as it
-// must to fit the work area. A form that takes dropped files accepts them
-// from Explorer (WM_DROPFILES, for a drop anywhere on it).
+// it and closes the boxes open on it (the face's message loop ends when
+// the main form is closed). A form at its designed place is moved, when
+// first shown, only as far as it must to fit the work area. A form that
+// takes dropped files accepts them from Explorer (WM_DROPFILES, for a drop
+// anywhere on it).
 
 #include "platform/controls/form.h"
 #include "platform/text/utf16_windows.h"
@@ -42,6 +43,23 @@ std::vector<std::string> DroppedFiles(HDROP drop) {
 }
 
 void RegisterFormClass() { RegisterWindowClass(kFormClass, FormProc); }
+
+// Closes the boxes open on the form's window (a message, a file or folder
+// dialog), as though cancelled: their modal loops end, so the handler that
+// opened one goes on and the program can end with its form. Left open,
+// such a box would wait over a hidden window, without a taskbar button.
+void CloseBoxesOn(HWND form) {
+  ::EnumThreadWindows(
+      ::GetCurrentThreadId(),
+      [](HWND window, LPARAM owner) -> BOOL {
+        wchar_t name[8] = {};
+        ::GetClassNameW(window, name, 8);
+        if (::GetWindow(window, GW_OWNER) == reinterpret_cast<HWND>(owner) && ::lstrcmpW(name, L"#32770") == 0)
+          ::PostMessageW(window, WM_CLOSE, 0, 0);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(form));
+}
 
 class FormNative : public Win32TextNative {
  public:
@@ -81,6 +99,8 @@ class FormNative : public Win32TextNative {
     switch (message) {
       case WM_CLOSE:
         form_.Closed();
+        // A close sent from outside while a box waits on the form.
+        if (!::IsWindowVisible(Window())) CloseBoxesOn(Window());
         return 0;
       case WM_ACTIVATE:
         // The focus leaves with the window and comes back to where it was.

@@ -269,6 +269,13 @@ bool KeyReaches(const TEdit& field) {
   return WindowText(Window(field)) != before;
 }
 
+// Each kind of box, opened on the form; centred: a message or error box.
+struct BoxKind {
+  const char* kind;
+  std::function<void()> open;
+  bool centred;
+};
+
 class BoxOwnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -276,6 +283,21 @@ class BoxOwnerTest : public ::testing::Test {
     ::SetForegroundWindow(Window(form));
     PumpMessagesFor(50);
     ASSERT_EQ(::GetActiveWindow(), Window(form));
+  }
+  std::vector<BoxKind> Boxes() {
+    return {
+        {"message", [&] { prompts.ShowMessage("Tunepack", "\xC3\xEE\xF2\xEE\xE2\xEE"); }, true},  // "Готово"
+        {"error", [&] { prompts.ShowError("Tunepack", "Cannot open file x."); }, true},
+        {"open", [&] { prompts.ChooseFiles(FileDialogRequest{}); }, false},
+        {"save",
+         [&] {
+           FileDialogRequest request;
+           request.save = true;
+           prompts.ChooseFiles(request);
+         },
+         false},
+        {"folder", [&] { prompts.ChooseFolder("x"); }, false},
+    };
   }
   Win32Face face;
   FormWithField form;
@@ -286,24 +308,7 @@ class BoxOwnerTest : public ::testing::Test {
 // open and has the keyboard again once it is closed; the message and error
 // boxes stay centred on the screen.
 TEST_F(BoxOwnerTest, AfterEachKindOfBoxTheFormIsActiveAndTakesKeys) {
-  const struct {
-    const char* kind;
-    std::function<void()> open;
-    bool centred;
-  } boxes[] = {
-      {"message", [&] { prompts.ShowMessage("Tunepack", "\xC3\xEE\xF2\xEE\xE2\xEE"); }, true},  // "Готово"
-      {"error", [&] { prompts.ShowError("Tunepack", "Cannot open file x."); }, true},
-      {"open", [&] { prompts.ChooseFiles(FileDialogRequest{}); }, false},
-      {"save",
-       [&] {
-         FileDialogRequest request;
-         request.save = true;
-         prompts.ChooseFiles(request);
-       },
-       false},
-      {"folder", [&] { prompts.ChooseFolder("x"); }, false},
-  };
-  for (const auto& box : boxes) {
+  for (const BoxKind& box : Boxes()) {
     HWND owner = nullptr;
     bool form_waits = false;
     SeenBox seen;
@@ -326,6 +331,28 @@ TEST_F(BoxOwnerTest, AfterEachKindOfBoxTheFormIsActiveAndTakesKeys) {
     }
     EXPECT_EQ(::GetActiveWindow(), Window(form)) << box.kind;
     EXPECT_TRUE(KeyReaches(form.field)) << box.kind;
+  }
+}
+
+// A close that reaches the form while a box is open on it (sent by another
+// program: the form's own close button waits with the form) closes the
+// box too, as though cancelled, instead of leaving it open over a hidden
+// window; the program's message loop then ends with its main form.
+TEST_F(BoxOwnerTest, ClosingTheFormClosesTheBoxOpenOnIt) {
+  for (const BoxKind& box : Boxes()) {
+    bool outlived = false;
+    DialogAnswer answer([&](HWND dialog) {
+      ::PostMessageW(Window(form), WM_CLOSE, 0, 0);
+      for (int i = 0; i < 50 && ::IsWindowVisible(dialog); ++i) PumpMessagesFor(20);
+      outlived = ::IsWindowVisible(dialog) != FALSE;
+      if (outlived) ::PostMessageW(dialog, WM_COMMAND, box.centred ? IDOK : IDCANCEL, 0);
+    });
+    box.open();
+    ASSERT_TRUE(answer.answered) << box.kind;
+    EXPECT_FALSE(form.Showing()) << box.kind;
+    EXPECT_FALSE(outlived) << box.kind;
+    form.Show();
+    PumpMessagesFor(50);
   }
 }
 
