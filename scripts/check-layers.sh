@@ -24,7 +24,10 @@ set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root" || exit 2
 
-sources() { git ls-files -- "$@" 2>/dev/null | grep -E '\.(h|cpp)$'; }
+# The sources under the given folders: those git tracks and those not yet
+# added (a new file is checked before its first commit), less what git
+# ignores.
+sources() { git ls-files --cached --others --exclude-standard -- "$@" 2>/dev/null | grep -E '\.(h|cpp)$'; }
 includes() {  # includes <pattern> <files...>: the #include lines matching pattern
   local pattern=$1; shift
   [ $# -eq 0 ] && return 0
@@ -46,6 +49,10 @@ mapfile -t platform_files < <(sources platform)
 mapfile -t taskgen_files < <(sources taskgen)
 mapfile -t tunepack_files < <(sources tunepack)
 mapfile -t plain_files < <(sources platform taskgen tunepack | grep -vE "$qt_allowed")
+if [ ${#platform_files[@]} -eq 0 ]; then
+  echo "No sources found in $root: the check lists them with git, in a git work tree." >&2
+  exit 2
+fi
 
 broken "platform/ includes no tool" "$(includes 'taskgen/|tunepack/' "${platform_files[@]}")"
 broken "taskgen includes nothing of tunepack" "$(includes 'tunepack/' "${taskgen_files[@]}")"
