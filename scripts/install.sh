@@ -19,8 +19,9 @@
 # work/, project/ and settings.ini are not touched. --uninstall removes what
 # the install put in place (listed in ~/.local/share/stalker-tools/installed)
 # and keeps, in the program folders above: a config.ini that differs from
-# the one shipped, the fragments in work/, the projects in project/ and
-# tunepack's settings.ini. Folders left empty are removed.
+# the one shipped (or is a link of the user's), the fragments in work/, the
+# projects in project/ and tunepack's settings.ini. Folders it made that
+# are left empty are removed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=
@@ -83,8 +84,11 @@ if [ $uninstall = 1 ]; then
       link) if [ -L "$path" ]; then
               case "$(readlink -- "$path")" in "$home"/*) rm -f -- "$path" ;; esac
             fi ;;
-      # The vocabulary goes only as it was shipped; an edited one stays.
-      config) if [ -f "$path" ] && cmp -s -- "$path" "$shipped_config"; then rm -f -- "$path"; fi ;;
+      # The vocabulary goes only as it was shipped; an edited one stays, and
+      # so does a link the user put in its place.
+      config) if [ -f "$path" ] && [ ! -L "$path" ] && cmp -s -- "$path" "$shipped_config"; then
+                rm -f -- "$path"
+              fi ;;
       dir) dirs+=("$path") ;;
       cache) cache_ours=1 ;;
     esac
@@ -175,7 +179,9 @@ put() {
 }
 
 put "$bin/taskgen/taskgen" "$home/taskgen/taskgen" 755
-if [ ! -f "$home/taskgen/config.ini" ]; then
+# A link in its place is the user's too, also one whose file is not there
+# now (on a drive not mounted, say).
+if [ ! -e "$home/taskgen/config.ini" ] && [ ! -L "$home/taskgen/config.ini" ]; then
   install -m 644 -- "$shipped_config" "$home/taskgen/config.ini"
 fi
 listed+=("config $home/taskgen/config.ini")
