@@ -16,6 +16,8 @@ cases=(
   'taskgen/window/form1.cpp|platform/win32ui/win32_face.h|a face only in the faces, the start-ups'
   'platform/controls/form.cpp|platform/qtui/qt_face.h|platform/controls includes no face'
   'platform/string_list/string_list.cpp|taskgen/logic/quest_record.h|platform/ includes no tool'
+  'taskgen/logic/quest_record.cpp|tunepack/music/track_files.h|taskgen includes nothing of tunepack'
+  'tunepack/music/track_files.cpp|taskgen/logic/quest_record.h|tunepack includes nothing of taskgen'
   'tunepack/window/form1.cpp|QWidget|Qt only in the Qt face'
   'platform/controls/form.cpp|windows.h|windows.h only in the *_windows.cpp files and the Win32 face'
   'platform/win32ui/win32_edits.cpp|windows.h|the Win32 face includes windows.h only through'
