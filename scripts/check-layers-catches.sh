@@ -22,6 +22,8 @@ cases=(
   'platform/controls/form.cpp|windows.h|windows.h only in the *_windows.cpp files and the Win32 face'
   'platform/win32ui/win32_edits.cpp|windows.h|the Win32 face includes windows.h only through'
   "tunepack/tests/window_test.cpp|platform/win32ui/win32_face.h|the Win32 face's headers (which bring windows.h)"
+  'platform/file_io/whole_file.cpp|platform/controls/form.h|within platform/, a folder includes only folders on the floors below'
+  'platform/ini/profile.cpp|platform/dialogs/file_dialogs.h|within platform/, a folder includes only folders on the floors below'
   # A new file, not yet added to git.
   'taskgen/logic/new_piece.cpp|platform/controls/form.h|the logic folders include nothing of platform/controls'
 )

@@ -19,7 +19,10 @@
 #     themselves, the start-ups (main.cpp), the tests, their helpers
 #     (platform/testing) and the benchmarks;
 #   - platform/controls includes no face: the controls speak to a face only
-#     through their face interface.
+#     through their face interface;
+#   - within platform/, a folder includes only folders on the floors below
+#     it (the README's layout section lists the floors); its tests and
+#     fuzzers may use any floor.
 set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root" || exit 2
@@ -91,6 +94,20 @@ broken "a face only in the faces, the start-ups, the tests and the benchmarks" \
 
 mapfile -t controls_files < <(sources platform/controls | grep -v '/tests/')
 broken "platform/controls includes no face" "$(includes "$face" "${controls_files[@]}")"
+
+# The platform's floors, as the README's layout section lists them.
+floors='text=1 errors=1 canvas=1 file_io=2 app=2 file_tree=3 ini=3 string_list=3 process=3 dialogs=3
+        controls=4 qtui=5 win32ui=5 testing=6'
+mapfile -t floor_files < <(sources platform | grep -vE '/(tests|fuzz)/')
+broken "within platform/, a folder includes only folders on the floors below it (a new folder needs its floor)" \
+  "$(includes 'platform/' "${floor_files[@]}" | awk -v floors="$floors" '
+    BEGIN { n = split(floors, pairs, " "); for (i = 1; i <= n; i++) { split(pairs[i], p, "="); floor[p[1]] = p[2] } }
+    {
+      from = $0; sub(/^platform\//, "", from); sub(/\/.*/, "", from)
+      line = $0; sub(/^[^#]*#/, "", line)
+      match(line, /platform\/[a-z0-9_]+\//); to = substr(line, RSTART + 9, RLENGTH - 10)
+      if (to != from && (!(from in floor) || !(to in floor) || floor[to] >= floor[from])) print
+    }')"
 
 [ $failed = 0 ] && echo "Layers hold: ${#plain_files[@]} plain C++ files, no rule broken."
 exit $failed
