@@ -19,12 +19,18 @@
 #     themselves, the start-ups (main.cpp), the tests, their helpers
 #     (platform/testing) and the benchmarks;
 #   - platform/controls includes no face: the controls speak to a face only
-#     through their face interface.
+#     through their face interface;
+#   - within platform/, a folder includes only folders on the floors below
+#     it (the README's layout section lists the floors); its tests and
+#     fuzzers may use any floor.
 set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root" || exit 2
 
-sources() { git ls-files -- "$@" 2>/dev/null | grep -E '\.(h|cpp)$'; }
+# The sources under the given folders: those git tracks and those not yet
+# added (a new file is checked before its first commit), less what git
+# ignores.
+sources() { git ls-files --cached --others --exclude-standard -- "$@" 2>/dev/null | grep -E '\.(h|cpp)$'; }
 includes() {  # includes <pattern> <files...>: the #include lines matching pattern
   local pattern=$1; shift
   [ $# -eq 0 ] && return 0
@@ -46,6 +52,10 @@ mapfile -t platform_files < <(sources platform)
 mapfile -t taskgen_files < <(sources taskgen)
 mapfile -t tunepack_files < <(sources tunepack)
 mapfile -t plain_files < <(sources platform taskgen tunepack | grep -vE "$qt_allowed")
+if [ ${#platform_files[@]} -eq 0 ]; then
+  echo "No sources found in $root: the check lists them with git, in a git work tree." >&2
+  exit 2
+fi
 
 broken "platform/ includes no tool" "$(includes 'taskgen/|tunepack/' "${platform_files[@]}")"
 broken "taskgen includes nothing of tunepack" "$(includes 'tunepack/' "${taskgen_files[@]}")"
@@ -84,6 +94,20 @@ broken "a face only in the faces, the start-ups, the tests and the benchmarks" \
 
 mapfile -t controls_files < <(sources platform/controls | grep -v '/tests/')
 broken "platform/controls includes no face" "$(includes "$face" "${controls_files[@]}")"
+
+# The platform's floors, as the README's layout section lists them.
+floors='text=1 errors=1 canvas=1 file_io=2 app=2 file_tree=3 ini=3 string_list=3 process=3 dialogs=3
+        controls=4 qtui=5 win32ui=5 testing=6'
+mapfile -t floor_files < <(sources platform | grep -vE '/(tests|fuzz)/')
+broken "within platform/, a folder includes only folders on the floors below it (a new folder needs its floor)" \
+  "$(includes 'platform/' "${floor_files[@]}" | awk -v floors="$floors" '
+    BEGIN { n = split(floors, pairs, " "); for (i = 1; i <= n; i++) { split(pairs[i], p, "="); floor[p[1]] = p[2] } }
+    {
+      from = $0; sub(/^platform\//, "", from); sub(/\/.*/, "", from)
+      line = $0; sub(/^[^#]*#/, "", line)
+      match(line, /platform\/[a-z0-9_]+\//); to = substr(line, RSTART + 9, RLENGTH - 10)
+      if (to != from && (!(from in floor) || !(to in floor) || floor[to] >= floor[from])) print
+    }')"
 
 [ $failed = 0 ] && echo "Layers hold: ${#plain_files[@]} plain C++ files, no rule broken."
 exit $failed

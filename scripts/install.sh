@@ -16,11 +16,14 @@
 #
 # What the user made is never replaced nor removed: an existing config.ini
 # stays on reinstall (a new one is laid out only where there is none), and
-# work/, project/ and settings.ini are not touched. --uninstall removes what
-# the install put in place (listed in ~/.local/share/stalker-tools/installed)
-# and keeps, in the program folders above: a config.ini that differs from
-# the one shipped, the fragments in work/, the projects in project/ and
-# tunepack's settings.ini. Folders left empty are removed.
+# work/, project/ and settings.ini are not touched; nothing is written
+# into a folder that stands where a file of ours goes. --uninstall removes
+# what the install put in place (listed in
+# ~/.local/share/stalker-tools/installed, also by an install that failed
+# half-way) and keeps, in the program folders above: a config.ini that
+# differs from the one shipped (or is a link of the user's), the fragments
+# in work/, the projects in project/ and tunepack's settings.ini. Folders
+# it made that are left empty are removed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=
@@ -83,8 +86,11 @@ if [ $uninstall = 1 ]; then
       link) if [ -L "$path" ]; then
               case "$(readlink -- "$path")" in "$home"/*) rm -f -- "$path" ;; esac
             fi ;;
-      # The vocabulary goes only as it was shipped; an edited one stays.
-      config) if [ -f "$path" ] && cmp -s -- "$path" "$shipped_config"; then rm -f -- "$path"; fi ;;
+      # The vocabulary goes only as it was shipped; an edited one stays, and
+      # so does a link the user put in its place.
+      config) if [ -f "$path" ] && [ ! -L "$path" ] && cmp -s -- "$path" "$shipped_config"; then
+                rm -f -- "$path"
+              fi ;;
       dir) dirs+=("$path") ;;
       cache) cache_ours=1 ;;
     esac
@@ -168,15 +174,34 @@ listed=()
 for dir in "${previous_dirs[@]}"; do listed+=("dir $dir"); done
 listed+=("${made_now[@]}")
 
+# From here on the list says what is in place, so that --uninstall takes
+# it away even after a failure (a file that cannot be written, say): then
+# it holds what this run placed beside what an earlier install listed.
+staged=$(mktemp -d)
+finished=0
+keep_list() {
+  rm -rf "$staged"
+  if [ $cache_ours = 1 ]; then listed+=("cache $applications/mimeinfo.cache"); fi
+  if [ $finished = 0 ] && [ -f "$manifest" ]; then
+    local earlier=()
+    mapfile -t earlier <"$manifest"
+    listed=("${earlier[@]}" "${listed[@]}")
+  fi
+  printf '%s\n' "${listed[@]}" | awk '!seen[$0]++' >"$manifest"
+}
+trap keep_list EXIT
+
 # put <source> <target> [mode]: a file of ours, replaced on reinstall.
 put() {
-  install -m "${3:-644}" -- "$1" "$2"
+  install -T -m "${3:-644}" -- "$1" "$2"
   listed+=("file $2")
 }
 
 put "$bin/taskgen/taskgen" "$home/taskgen/taskgen" 755
-if [ ! -f "$home/taskgen/config.ini" ]; then
-  install -m 644 -- "$shipped_config" "$home/taskgen/config.ini"
+# A link in its place is the user's too, also one whose file is not there
+# now (on a drive not mounted, say).
+if [ ! -e "$home/taskgen/config.ini" ] && [ ! -L "$home/taskgen/config.ini" ]; then
+  install -T -m 644 -- "$shipped_config" "$home/taskgen/config.ini"
 fi
 listed+=("config $home/taskgen/config.ini")
 put "$bin/tunepack/tunepack" "$home/tunepack/tunepack" 755
@@ -188,9 +213,6 @@ for command in taskgen tunepack; do
   listed+=("link $commands/$command")
   put "$root/icons/$command.svg" "$icons/stalker-tools-$command.svg"
 done
-
-staged=$(mktemp -d)
-trap 'rm -rf "$staged"' EXIT
 
 cat >"$staged/stalker-tools-taskgen.xml" <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>
@@ -240,8 +262,7 @@ for command in taskgen tunepack; do
   put "$staged/stalker-tools-$command.desktop" "$applications/stalker-tools-$command.desktop"
 done
 
-if [ $cache_ours = 1 ]; then listed+=("cache $applications/mimeinfo.cache"); fi
-printf '%s\n' "${listed[@]}" >"$manifest"
+finished=1
 refresh_caches
 
 echo "Installed in $home; the commands taskgen and tunepack are in $commands."

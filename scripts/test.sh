@@ -3,10 +3,10 @@
 # suite in build/, then the Windows suite in build-windows/ under Wine with
 # Russian system settings (Wine's code page 1251 for non-Unicode programs),
 # and its window tests again with English ones (code page 1252, as on a
-# Western Windows). The two locales are made when missing (as root). Last,
-# a build of the Linux tree with clang (build-clang/, no tests). Each step
-# runs even when one before it fails; the exit code says whether all
-# passed.
+# Western Windows); scripts/setup.sh (run by build.sh) makes the two
+# locales. Last, a build of the Linux tree with clang (build-clang/, no
+# tests). Each step runs even when one before it fails; the exit code says
+# whether all passed.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)

@@ -7,7 +7,9 @@
 # installed commands and from their menu entries' Exec lines given a file;
 # a reinstall and an uninstall keep the user's edited config.ini, the
 # fragments in work/, the projects and settings.ini, and the uninstall
-# leaves the home as it was apart from those.
+# leaves the home as it was apart from those; a link the user put in place
+# of config.ini is left alone; what an install that failed half-way placed
+# is uninstalled too.
 set -euo pipefail
 bin=$(cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -102,4 +104,24 @@ HOME=$home "$root/scripts/install.sh" --uninstall
   done
 } | sort -u >"$work/expected"
 find "$home" | sort | diff "$work/expected" - || fail "the uninstall left or removed more than the user's files (above)"
+
+# A link of the user's in place of config.ini stays as it is: when its file
+# is not there (a drive not mounted) and when it is the shipped one.
+rm "$tools/taskgen/config.ini"
+ln -s "$work/mod drive/config.ini" "$tools/taskgen/config.ini"
+HOME=$home "$root/scripts/install.sh" --bin "$bin" >/dev/null
+[ "$(readlink "$tools/taskgen/config.ini")" = "$work/mod drive/config.ini" ] || fail "the install replaced the user's link"
+mkdir "$work/mod drive"
+cp "$root/taskgen/program_folder/config.ini" "$work/mod drive/config.ini"
+HOME=$home "$root/scripts/install.sh" --uninstall >/dev/null
+[ "$(readlink "$tools/taskgen/config.ini")" = "$work/mod drive/config.ini" ] || fail "the uninstall removed the user's link"
+
+# An install that fails half-way (at tunepack's menu entry, where a folder
+# stands) lists what it placed, and the uninstall takes all of it away.
+second="$work/second home"
+mkdir -p "$second/.local/share/applications/stalker-tools-tunepack.desktop"
+find "$second" | sort >"$work/second before"
+! HOME=$second "$root/scripts/install.sh" --bin "$bin" >/dev/null 2>&1 || fail "the install wrote into a folder in the way of its menu entry"
+HOME=$second "$root/scripts/install.sh" --uninstall >/dev/null
+find "$second" | sort | diff "$work/second before" - || fail "the uninstall after a failed install left more (above)"
 echo "installed, started, reinstalled and uninstalled; the user's files kept"

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
+#include <tuple>
 
 #include "platform/app/application.h"
 #include "platform/file_io/program_folder.h"
@@ -159,12 +161,24 @@ TEST_F(MusicForm, AllBoxAloneIsNoFaction) {
   EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::NoFaction()});
 }
 
-// The gauge's designed settings are all its initial values (the gauge's
-// own tests pin those); what the window adds is its place and the text at
-// rest.
+// The gauge as the window designs it, each setting written out: most
+// equal the gauge's initial values, so one that the window's set-up gets
+// wrong shows only here. Its text is the one at rest, not the designed
+// "%d%%".
 TEST_F(MusicForm, TheGaugeIsSetAsDesignedAndAtRest) {
   auto form = Open();
   const kro::TKroGauge& g = form->progressbar1;
+  const kro::TGFont& f = g.Font();
+  EXPECT_EQ(g.ForeColor(), platform::clNavy);
+  EXPECT_EQ(std::tuple(f.Color(), f.Name(), f.Height(), f.Style() == platform::TFontStyles()),
+            std::tuple(platform::clBlack, std::string("MS Sans Serif"), -11, true));
+  EXPECT_EQ(std::tuple(f.ColorOnFilled(), f.ColorOnBackground(), f.FixTextColor()),
+            std::tuple(platform::clWhite, platform::clBlack, false));
+  EXPECT_EQ(std::tuple(g.TransparentFore(), g.TransparentBack(), g.ForeAsBlocks(), g.ForeBlockSize(),
+                       g.TextInCenterFore()),
+            std::tuple(false, false, false, 0, false));
+  EXPECT_EQ(std::tuple(g.Pie3DHeight(), g.Pie3DColor(), g.Edge(), g.RunningStrip(), g.RuningStep()),
+            std::tuple(20, platform::clBlack, 0, false, 1));
   EXPECT_EQ(g.Text(), platform::Utf8ToCp1251("Добавьте свою музыку"));
   EXPECT_EQ(g.Progress(), 0);
   EXPECT_EQ(g.Parent(), form.get());
