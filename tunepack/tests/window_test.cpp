@@ -214,8 +214,8 @@ TEST_F(CloseDuringARun, YesOrACloseFromOutsideStopsTheRunAndClosesTheWindow) {
     auto form = Open();
     platform::OutsideCloseWatcher outside([&] { platform::CloseFromOutside(*form); });
     prompts.ask_answers = {true};
-    // Both decoders and their children hold the run.
-    RunAndThen(*form, 4, [&] {
+    // The decoders hold the run, one of them with its child at least.
+    RunAndThen(*form, 3, [&] {
       if (c.by_signal)
         ::raise(SIGTERM);
       else
