@@ -6,6 +6,9 @@
 #include "tunepack/window/form1.h"
 
 int main(int argc, char** argv) {
+  // One tunepack per program folder: the copies would share its temporary
+  // track files.
   return platform::RunApplication(argc, argv, "Tunepack", "1.1.2.2",
-                                  [] { return std::make_unique<tunepack::TForm1>(); });
+                                  [] { return std::make_unique<tunepack::TForm1>(); },
+                                  /*one_copy_per_program_folder=*/true);
 }

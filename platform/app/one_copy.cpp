@@ -49,6 +49,8 @@ std::optional<std::vector<std::string>> UnpackHandedFiles(const std::string& mes
   return files;
 }
 
+void OneCopyChannel::Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
+
 OneCopyStart ClaimOrHandOver(OneCopyChannel& channel, const std::string& name,
                              const std::vector<std::string>& files) {
   const std::string message = PackHandedFiles(files);
@@ -57,7 +59,7 @@ OneCopyStart ClaimOrHandOver(OneCopyChannel& channel, const std::string& name,
   for (int attempt = 0; attempt < 200; ++attempt) {
     if (channel.Claim(name)) return OneCopyStart::kFirst;
     if (channel.HandOver(name, message)) return OneCopyStart::kHandedOver;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    channel.Pause();
   }
   return OneCopyStart::kAlone;
 }

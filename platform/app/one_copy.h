@@ -38,6 +38,8 @@ class OneCopyChannel {
   // Hands the message to the copy that holds the claim and waits until it
   // has taken it: false when it did not (it ended or closed meanwhile).
   virtual bool HandOver(const std::string& name, const std::string& message) = 0;
+  // Between two attempts: gives a copy that is closing time to go (50 ms).
+  virtual void Pause();
 };
 
 enum class OneCopyStart {

@@ -8,12 +8,13 @@
 namespace platform {
 
 int RunStartUpSteps(const std::string& title, NativeStartUp& native,
-                    const std::function<std::unique_ptr<TForm>()>& create_main_form) {
+                    const std::function<std::unique_ptr<TForm>()>& create_main_form, bool one_copy) {
   if (!CheckProgramFolderAtStart(title, [&](const std::string& text) {
         native.TellWhyNotStarting(title, text);
       }))
     return 1;
   if (!native.Open()) return 1;
+  if (one_copy && native.HandToRunningCopy(title, native.StartFiles())) return 0;
   TApplication& app = Application();
   app.SetTitle(title);
   app.SetPrompts(&native.face().RealPrompts());
@@ -22,6 +23,7 @@ int RunStartUpSteps(const std::string& title, NativeStartUp& native,
   RunHandler([&] {
     window = create_main_form();
     window->SetStartFiles(native.StartFiles());
+    if (one_copy) native.HandLaterStartsTo(*window);
     native.face().Run(*window);
   });
   window.reset();

@@ -31,14 +31,26 @@ class NativeStartUp {
   // arguments, less those the window system takes for itself. Valid after
   // Open returned true.
   virtual std::vector<std::string> StartFiles() { return {}; }
+  // One copy per program folder (platform/app/one_copy.h), for the tool
+  // named title: true when the files went to the copy that runs from this
+  // program folder (the program then ends); false when this copy runs,
+  // from now on taking later starts' files. Valid after Open.
+  virtual bool HandToRunningCopy(const std::string& /*title*/, const std::vector<std::string>& /*files*/) {
+    return false;
+  }
+  // The files of later starts go to form from now on.
+  virtual void HandLaterStartsTo(TForm& /*form*/) {}
 };
 
-// Checks the program folder, opens native, sets the title and the prompts,
-// creates the main form, hands it the files the program was started with
-// (TForm::SetStartFiles) and runs it on the face until it is closed. An
-// error that escapes is shown in the error display. Exit code 0 after the
-// run, 1 without a program folder or when native cannot open.
+// Checks the program folder, opens native, (with one_copy) hands the start
+// files to the copy that runs from the same program folder and ends, sets
+// the title and the prompts, creates the main form, hands it the files the
+// program was started with (TForm::SetStartFiles) and those of later
+// starts, and runs it on the face until it is closed. An error that escapes
+// is shown in the error display. Exit code 0 after the run or the hand-over,
+// 1 without a program folder or when native cannot open.
 int RunStartUpSteps(const std::string& title, NativeStartUp& native,
-                    const std::function<std::unique_ptr<TForm>()>& create_main_form);
+                    const std::function<std::unique_ptr<TForm>()>& create_main_form,
+                    bool one_copy = false);
 
 }  // namespace platform

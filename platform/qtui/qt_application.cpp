@@ -9,7 +9,10 @@
 #include "platform/controls/form.h"
 #include "platform/controls/start_up.h"
 #include "platform/controls/start_up_steps.h"
+#include "platform/app/one_copy.h"
+#include "platform/file_io/program_folder.h"
 #include "platform/qtui/qt_face.h"
+#include "platform/qtui/qt_one_copy.h"
 #include "platform/text/cp1251.h"
 
 namespace platform {
@@ -89,6 +92,23 @@ class QtStartUp : public NativeStartUp {
     }
     return files;
   }
+  bool HandToRunningCopy(const std::string& title, const std::vector<std::string>& files) override {
+    one_copy_.emplace();
+    const std::string name = OneCopyName(Cp1251ToUtf8(title), ProgramFolder());
+    switch (ClaimOrHandOver(*one_copy_, name, files)) {
+      case OneCopyStart::kHandedOver:
+        return true;
+      case OneCopyStart::kFirst:
+        return false;
+      case OneCopyStart::kAlone:
+        break;
+    }
+    one_copy_.reset();
+    return false;
+  }
+  void HandLaterStartsTo(TForm& form) override {
+    if (one_copy_) one_copy_->HandTo(form);
+  }
 
  private:
   int& argc_;
@@ -96,22 +116,25 @@ class QtStartUp : public NativeStartUp {
   std::string title_;
   std::optional<QApplication> qt_;
   std::optional<QtFace> face_;
+  // Goes before the application: its socket is Qt's.
+  std::optional<QtOneCopy> one_copy_;
 };
 
 }  // namespace
 
 int RunQtApplication(int argc, char** argv, const std::string& title,
-                     const std::function<std::unique_ptr<TForm>()>& create_main_window) {
+                     const std::function<std::unique_ptr<TForm>()>& create_main_window, bool one_copy) {
   StartingProgram().title = title;
   StartingProgram().program = argc > 0 ? argv[0] : "";
   QtStartUp native(argc, argv, title);
-  return RunStartUpSteps(title, native, create_main_window);
+  return RunStartUpSteps(title, native, create_main_window, one_copy);
 }
 
 int RunApplication(int argc, char** argv, const std::string& title, const std::string& version,
-                   const std::function<std::unique_ptr<TForm>()>& create_main_form) {
+                   const std::function<std::unique_ptr<TForm>()>& create_main_form,
+                   bool one_copy_per_program_folder) {
   if (!version.empty()) QCoreApplication::setApplicationVersion(QString::fromStdString(version));
-  return RunQtApplication(argc, argv, title, create_main_form);
+  return RunQtApplication(argc, argv, title, create_main_form, one_copy_per_program_folder);
 }
 
 }  // namespace platform

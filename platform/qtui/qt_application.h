@@ -16,7 +16,8 @@ namespace platform {
 class TForm;
 
 int RunQtApplication(int argc, char** argv, const std::string& title,
-                     const std::function<std::unique_ptr<TForm>()>& create_main_window);
+                     const std::function<std::unique_ptr<TForm>()>& create_main_window,
+                     bool one_copy = false);
 
 // True when a window system can be reached (or a platform was chosen).
 bool DisplayAvailable();

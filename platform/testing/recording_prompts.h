@@ -42,6 +42,7 @@ class RecordingPrompts : public Prompts {
   }
   std::vector<std::string> ChooseFiles(const FileDialogRequest& request) override {
     requests.push_back(request);
+    if (on_choose) on_choose();
     if (file_answers.empty()) return {};
     auto answer = file_answers.front();
     file_answers.pop_front();
@@ -75,6 +76,7 @@ class RecordingPrompts : public Prompts {
   std::vector<std::string> folder_titles;
   std::deque<std::optional<std::string>> folder_answers;
   std::function<void(const std::string&)> on_message;  // runs while a box is "open"
+  std::function<void()> on_choose;  // runs while a file dialog is "open"
   std::vector<Shown> questions;         // the question boxes, in order
   std::deque<bool> ask_answers;         // true: Yes; one entry per question
   std::function<void(const std::string&)> on_ask;  // runs while a question is "open"

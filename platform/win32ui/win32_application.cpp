@@ -8,11 +8,15 @@
 // ("Open with", "Send to") go to the main form as full paths.
 #include <optional>
 
+#include "platform/app/one_copy.h"
 #include "platform/controls/start_up.h"
 #include "platform/controls/start_up_steps.h"
+#include "platform/file_io/program_folder.h"
+#include "platform/text/cp1251.h"
 #include "platform/text/utf16_windows.h"
 #include "platform/win32ui/win32_api.h"
 #include "platform/win32ui/win32_face.h"
+#include "platform/win32ui/win32_one_copy.h"
 #include "platform/win32ui/win32_text.h"
 
 #include <shellapi.h>
@@ -56,17 +60,40 @@ class Win32StartUp : public NativeStartUp {
     ::LocalFree(arguments);
     return files;
   }
+  bool HandToRunningCopy(const std::string& title, const std::vector<std::string>& files) override {
+    // File names ignore letter case here: the folder in one case, as the
+    // system's upper case of each letter.
+    std::wstring folder = Utf8ToUtf16(ProgramFolder());
+    if (!folder.empty()) ::CharUpperBuffW(folder.data(), static_cast<DWORD>(folder.size()));
+    const std::string name = OneCopyName(Cp1251ToUtf8(title), Utf16ToUtf8(folder));
+    switch (ClaimOrHandOver(one_copy_, name, files)) {
+      case OneCopyStart::kHandedOver:
+        return true;
+      case OneCopyStart::kFirst:
+        claimed_ = true;
+        return false;
+      case OneCopyStart::kAlone:
+        break;
+    }
+    return false;
+  }
+  void HandLaterStartsTo(TForm& form) override {
+    if (claimed_) one_copy_.HandTo(form);
+  }
 
  private:
   std::optional<Win32Face> face_;
+  Win32OneCopy one_copy_;
+  bool claimed_ = false;
 };
 
 }  // namespace
 
 int RunApplication(int, char**, const std::string& title, const std::string&,
-                   const std::function<std::unique_ptr<TForm>()>& create_main_form) {
+                   const std::function<std::unique_ptr<TForm>()>& create_main_form,
+                   bool one_copy_per_program_folder) {
   Win32StartUp native;
-  return RunStartUpSteps(title, native, create_main_form);
+  return RunStartUpSteps(title, native, create_main_form, one_copy_per_program_folder);
 }
 
 }  // namespace platform

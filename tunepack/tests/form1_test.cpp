@@ -125,6 +125,79 @@ TEST_F(MusicForm, StartFilesAreDroppedWhenThereIsNoGameFolder) {
   EXPECT_TRUE(form->ListBox1.Items().empty());
 }
 
+// Files that later starts of the program hand to this copy: their MP3s
+// join the list at its end, in the order they come, as additions of the
+// user's; the warning above eleven comes once for a burst of them (Explorer
+// hands a choice of many files one start at a time), and again only after
+// the list has been short again.
+TEST_F(MusicForm, HandedFilesJoinTheListWithOneWarningForABurst) {
+  auto form = Open();
+  form->ListBox1.SetItems(Paths(10));
+  std::vector<std::string> listed = Paths(10);
+  struct Step {
+    const char* what;
+    std::vector<std::string> handed;
+    std::vector<std::string> joined;
+    size_t warnings;  // shown so far
+  };
+  const Step steps[] = {
+      {"the eleventh, others left out", {"/h/a.mp3", "/h/notes.txt"}, {"/h/a.mp3"}, 0},
+      {"the twelfth warns", {"/h/b.MP3"}, {"/h/b.MP3"}, 1},
+      {"more of the burst do not", {"/h/c.mp3", "/h/d.mp3"}, {"/h/c.mp3", "/h/d.mp3"}, 1},
+      {"no MP3", {"/h/cover.jpg"}, {}, 1},
+      {"a start without files", {}, {}, 1},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    form->FilesHanded(step.handed);
+    listed.insert(listed.end(), step.joined.begin(), step.joined.end());
+    EXPECT_EQ(form->ListBox1.Items(), listed);
+    EXPECT_EQ(prompts.Messages().size(), step.warnings);
+  }
+  // Short again, then a new burst: one more warning.
+  form->Button3.Click();
+  form->FilesHanded(Paths(11));
+  EXPECT_EQ(prompts.Messages().size(), 1u);
+  form->FilesHanded({"/h/e.mp3"});
+  form->FilesHanded({"/h/f.mp3"});
+  EXPECT_EQ(prompts.Messages(), std::vector<std::string>(2, texts::TooManyTracks()));
+  // A list the user chose too long has had its warning.
+  prompts.file_answers = {Paths(12)};
+  form->Button1.Click();
+  form->FilesHanded({"/h/g.mp3"});
+  EXPECT_EQ(prompts.Messages().size(), 3u);
+  EXPECT_EQ(form->ListBox1.Count(), 13);
+}
+
+// Handed before the window is up (the game-folder prompt of a first start)
+// they come after the files it was started with; while the open dialog is
+// shown they wait and join the choice; once the window has closed they are
+// not taken.
+TEST_F(MusicForm, HandedFilesWaitForTheStartFilesAndTheOpenDialog) {
+  {
+    auto form = std::make_unique<TForm1>();
+    form->SetStartFiles({"/s/start.mp3"});
+    form->FilesHanded({"/h/early.mp3"});
+    form->Show();
+    EXPECT_EQ(form->ListBox1.Items(), (std::vector<std::string>{"/s/start.mp3", "/h/early.mp3"}));
+
+    prompts.file_answers = {{"/d/chosen.mp3"}};
+    prompts.on_choose = [&] { form->FilesHanded({"/h/during.mp3"}); };
+    form->Button1.Click();
+    EXPECT_EQ(form->ListBox1.Items(), (std::vector<std::string>{"/d/chosen.mp3", "/h/during.mp3"}));
+    // A cancelled dialog keeps the list, and the handed files join it.
+    form->Button1.Click();
+    EXPECT_EQ(form->ListBox1.Items(),
+              (std::vector<std::string>{"/d/chosen.mp3", "/h/during.mp3", "/h/during.mp3"}));
+    prompts.on_choose = nullptr;
+
+    form->Close();
+    form->FilesHanded({"/h/late.mp3"});
+    EXPECT_EQ(form->ListBox1.Count(), 3);
+  }
+  EXPECT_TRUE(prompts.Messages().empty());
+}
+
 TEST_F(MusicForm, RemovingSelectedEntriesKeepsTheOthersInOrder) {
   auto form = Open();
   form->ListBox1.SetItems(Paths(5));

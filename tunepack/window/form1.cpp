@@ -95,6 +95,7 @@ void TForm1::LayOut() {
   OnCloseQuery = [this](platform::TCloseFrom from) { return FormCloseQuery(from); };
   OnClose = [this] { FormClose(); };
   OnDropFiles = [this](const std::vector<std::string>& paths) { FormDropFiles(paths); };
+  OnFilesHanded = [this](const std::vector<std::string>& paths) { FormFilesHanded(paths); };
 }
 
 int TForm1::Count() const { return ListBox1.Count(); }
@@ -107,9 +108,35 @@ bool TForm1::Ticked(int faction) const {
 }
 
 void TForm1::Button1Click() {
-  // A cancelled dialog leaves the list as it was.
-  if (!OpenDialog1.Execute()) return;
-  ChooseTracks(OpenDialog1.Files);
+  // A cancelled dialog leaves the list as it was. Files handed meanwhile
+  // join the list after the choice, which would replace them.
+  struct Choosing {
+    TForm1& form;
+    explicit Choosing(TForm1& f) : form(f) { form.choosing_ = true; }
+    ~Choosing() { form.choosing_ = false; }
+  };
+  bool chosen = false;
+  {
+    Choosing choosing(*this);
+    chosen = OpenDialog1.Execute();
+  }
+  if (chosen) ChooseTracks(OpenDialog1.Files);
+  std::vector<std::string> held = std::move(held_);
+  held_.clear();
+  if (!held.empty()) FormFilesHanded(held);
+}
+
+void TForm1::FormFilesHanded(const std::vector<std::string>& paths) {
+  if (choosing_) {
+    held_.insert(held_.end(), paths.begin(), paths.end());
+    return;
+  }
+  const HandedTracks::Addition addition = handed_.Take(paths, Count());
+  if (addition.tracks.empty()) return;
+  std::vector<std::string> items = ListBox1.Items();
+  items.insert(items.end(), addition.tracks.begin(), addition.tracks.end());
+  ListBox1.SetItems(items);
+  if (addition.warn) platform::Application().ShowMessage(texts::TooManyTracks());
 }
 
 void TForm1::FormDropFiles(const std::vector<std::string>& paths) {
@@ -119,6 +146,7 @@ void TForm1::FormDropFiles(const std::vector<std::string>& paths) {
 
 void TForm1::ChooseTracks(const std::vector<std::string>& files) {
   ListBox1.SetItems(files);
+  handed_.Chosen(Count());
   if (Count() > kMaxTracks) platform::Application().ShowMessage(texts::TooManyTracks());
 }
 

@@ -10,6 +10,7 @@
 #include "platform/dialogs/file_dialogs.h"
 #include "platform/string_list/string_list.h"
 #include "tunepack/gauge/cm_KroGauges.h"
+#include "tunepack/music/handed_tracks.h"
 #include "tunepack/music/music_installer.h"
 #include "tunepack/music/window_ports.h"
 #include "tunepack/window/gauge_status.h"
@@ -52,6 +53,10 @@ class TForm1 : public platform::TForm, private TrackList, private FactionBoxes {
   // Files dropped on the window, or given at start: their MP3 files are
   // taken as a choice in the open dialog is; without one nothing changes.
   void FormDropFiles(const std::vector<std::string>& paths);
+  // Files that later starts of the program handed to this copy: their MP3
+  // files join the list at its end (tunepack/music/handed_tracks.h); while
+  // the open dialog is shown they wait for the choice, then join it.
+  void FormFilesHanded(const std::vector<std::string>& paths);
 
   // The settings in memory and the game folder ("" when none is known).
   platform::TStringList SettingsList;
@@ -69,6 +74,9 @@ class TForm1 : public platform::TForm, private TrackList, private FactionBoxes {
   void ChooseTracks(const std::vector<std::string>& files);
 
   bool asking_ = false;  // the question about a close is open
+  bool choosing_ = false;  // the open dialog is shown
+  std::vector<std::string> held_;  // handed while the open dialog was shown
+  HandedTracks handed_;
   GaugeStatus status_{progressbar1};
   HiddenProgramRunner runner_;
   MusicInstaller installer_;
