@@ -8,7 +8,10 @@
 // Started with files ("Open with", "Send to"), it lists their MP3s.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/testing/exe_resources.h"
 #include "platform/testing/temp_folder.h"
@@ -48,6 +51,37 @@ void Answer(HWND box) {
   ::PostMessageW(box, WM_COMMAND, IDOK, 0);
   WaitFor([&]() -> HWND { return ::IsWindow(box) && ::IsWindowVisible(box) ? nullptr : box; }, 10s);
 }
+
+// The entries of the window's track list.
+std::vector<std::wstring> Listed(HWND form) {
+  HWND list = FindDescendant(form, L"ListBox");
+  EXPECT_TRUE(list);
+  std::vector<std::wstring> listed;
+  for (LRESULT i = 0; list && i < ::SendMessageW(list, LB_GETCOUNT, 0, 0); ++i) {
+    std::wstring item(static_cast<size_t>(::SendMessageW(list, LB_GETTEXTLEN, i, 0)), L'\0');
+    ::SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(item.data()));
+    listed.push_back(item);
+  }
+  return listed;
+}
+
+// How many visible windows of any program bear the caption.
+int WindowsCalled(const std::wstring& caption) {
+  struct Search {
+    const std::wstring& caption;
+    int found;
+  } search{caption, 0};
+  ::EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(data);
+        if (::IsWindowVisible(window) && platform::testing::WindowText(window) == s->caption) ++s->found;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+constexpr const wchar_t* kCaption = L"S.T.A.L.K.E.R. Tunepack v.1.1";
 
 // settings.ini in the program folder, naming the game folder.
 bool WriteSettings(const std::string& folder, const std::string& game_dir) {
@@ -149,19 +183,61 @@ TEST(PackagedTunepack, ListsTheMp3sItIsStartedWith) {
   ASSERT_TRUE(tunepack.Started());
   HWND form = tunepack.WaitForWindow(L"S.T.A.L.K.E.R. Tunepack v.1.1", 60s);
   ASSERT_TRUE(form) << "no music window";
-  HWND list = FindDescendant(form, L"ListBox");
-  ASSERT_TRUE(list);
-  std::vector<std::wstring> listed;
-  for (LRESULT i = 0; i < ::SendMessageW(list, LB_GETCOUNT, 0, 0); ++i) {
-    std::wstring item(static_cast<size_t>(::SendMessageW(list, LB_GETTEXTLEN, i, 0)), L'\0');
-    ::SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(item.data()));
-    listed.push_back(item);
-  }
-  EXPECT_EQ(listed, (std::vector<std::wstring>{platform::Utf8ToUtf16(sources / "Трек 1.MP3"),
+  EXPECT_EQ(Listed(form), (std::vector<std::wstring>{platform::Utf8ToUtf16(sources / "Трек 1.MP3"),
                                                platform::Utf8ToUtf16(sources / "b.mp3")}));
   EXPECT_EQ(tunepack.DialogTexts(), std::vector<std::wstring>{});
   ::PostMessageW(form, WM_CLOSE, 0, 0);
   EXPECT_EQ(tunepack.WaitForEnd(30s), 0);
+}
+
+// Two starts of tunepack.exe from one folder, as "Open with" makes them:
+// the later one hands its file to the window of the first and ends, and so
+// do several started at once for several files (Explorer's way): one window
+// lists all of them.
+TEST(PackagedTunepack, StartsInOneFolderMakeOneWindowListingAllTheirFiles) {
+  const std::string folder = WinePath(UNZIPPED_PACKAGE "/tunepack/");
+  TempFolder game, sources;
+  ASSERT_TRUE(WriteSettings(folder, game.Path()));
+  DrivenProgram first(folder + "tunepack.exe", sources.Path(), {"a.mp3"});
+  HWND form = first.WaitForWindow(kCaption, 60s);
+  ASSERT_TRUE(form) << "no music window";
+
+  DrivenProgram second(folder + "tunepack.exe", sources.Path(), {"b.mp3"});
+  EXPECT_EQ(second.WaitForEnd(60s), 0) << "the second start did not end";
+  EXPECT_EQ(Listed(form), (std::vector<std::wstring>{Wide((sources / "a.mp3").c_str()), Wide((sources / "b.mp3").c_str())}));
+
+  std::vector<std::unique_ptr<DrivenProgram>> together;
+  for (const char* file : {"c.mp3", "d.mp3", "e.mp3"})
+    together.push_back(std::make_unique<DrivenProgram>(folder + "tunepack.exe", sources.Path(),
+                                                       std::vector<std::string>{file}));
+  for (auto& start : together) EXPECT_EQ(start->WaitForEnd(60s), 0) << "a start of the three did not end";
+  const std::vector<std::wstring> listed = Listed(form);
+  ASSERT_EQ(listed.size(), 5u);
+  EXPECT_EQ(std::set<std::wstring>(listed.begin() + 2, listed.end()),
+            (std::set<std::wstring>{Wide((sources / "c.mp3").c_str()), Wide((sources / "d.mp3").c_str()),
+                                    Wide((sources / "e.mp3").c_str())}));
+  EXPECT_EQ(WindowsCalled(kCaption), 1);
+  EXPECT_EQ(first.DialogTexts(), std::vector<std::wstring>{});
+  ::PostMessageW(form, WM_CLOSE, 0, 0);
+  EXPECT_EQ(first.WaitForEnd(30s), 0);
+}
+
+// A copy that was killed leaves nothing behind: the next start in its
+// folder shows its own window with its file.
+TEST(PackagedTunepack, AStartAfterACopyWasKilledShowsItsOwnWindow) {
+  const std::string folder = WinePath(UNZIPPED_PACKAGE "/tunepack/");
+  TempFolder game, sources;
+  ASSERT_TRUE(WriteSettings(folder, game.Path()));
+  {
+    DrivenProgram killed(folder + "tunepack.exe", sources.Path());
+    ASSERT_TRUE(killed.WaitForWindow(kCaption, 60s)) << "no music window";
+  }  // ended from outside here, as by the task manager
+  DrivenProgram next(folder + "tunepack.exe", sources.Path(), {"a.mp3"});
+  HWND form = next.WaitForWindow(kCaption, 60s);
+  ASSERT_TRUE(form) << "no music window after the killed one";
+  EXPECT_EQ(Listed(form), std::vector<std::wstring>{Wide((sources / "a.mp3").c_str())});
+  ::PostMessageW(form, WM_CLOSE, 0, 0);
+  EXPECT_EQ(next.WaitForEnd(30s), 0);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // headless: layout, clicks, closing.
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -11,6 +13,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +22,8 @@
 #include "platform/file_io/file_access.h"
 #include "platform/file_io/program_folder.h"
 #include "platform/qtui/qt_face.h"
+#include "platform/app/one_copy.h"
+#include "platform/qtui/qt_one_copy.h"
 #include "platform/qtui/qt_outside_close.h"
 #include "platform/qtui/qt_text.h"
 #include "platform/testing/qt_drop.h"
@@ -259,6 +265,108 @@ TEST_F(CloseDuringARun, AtRestTheWindowClosesWithoutAQuestion) {
   QtWidget(*form)->close();
   EXPECT_TRUE(prompts.questions.empty());
   EXPECT_FALSE(form->Showing());
+}
+
+// Later starts of the real program: copies of it in the test's program
+// folders, started offscreen as a file manager starts them.
+class LaterStarts : public Window {
+ protected:
+  // The program copied into folder (with its trailing '/'), and the name
+  // its copies meet under, from the folder as the program sees its own.
+  static std::string CopyProgramInto(const std::string& into) {
+    std::filesystem::copy_file(TUNEPACK_PROGRAM, testing::NativePath(into + "tunepack"),
+                               std::filesystem::copy_options::overwrite_existing);
+    return into + "tunepack";
+  }
+  static std::string NameOf(const std::string& program_folder) {
+    return platform::OneCopyName(
+        "Tunepack", std::filesystem::canonical(testing::NativePath(program_folder)).string() + "/");
+  }
+  // Whether a copy listens under name (the abstract sockets of the system).
+  static bool Listening(const std::string& name) {
+    const std::string sockets = ReadFile("/proc/net/unix");
+    return sockets.find("@" + name + "-") != std::string::npos;
+  }
+  // Starts the program in the sources folder with arguments.
+  std::unique_ptr<QProcess> Start(const std::string& program, const QStringList& arguments) {
+    auto process = std::make_unique<QProcess>();
+    process->setWorkingDirectory(QString::fromStdString(sources.Path()));
+    process->start(QString::fromStdString(program), arguments);
+    EXPECT_TRUE(process->waitForStarted(30000));
+    return process;
+  }
+  // Handles this window's messages until every process has ended (a minute
+  // at most); their exit codes, -1 for one that still runs.
+  static std::vector<int> WaitForEnds(const std::vector<QProcess*>& processes) {
+    QElapsedTimer waited;
+    waited.start();
+    auto running = [&] {
+      return std::any_of(processes.begin(), processes.end(),
+                         [](QProcess* p) { return p->state() != QProcess::NotRunning; });
+    };
+    while (running() && waited.elapsed() < 60000) {
+      QCoreApplication::processEvents();
+      for (QProcess* p : processes) p->waitForFinished(5);
+    }
+    std::vector<int> codes;
+    for (QProcess* p : processes)
+      codes.push_back(p->state() == QProcess::NotRunning && p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -1);
+    return codes;
+  }
+
+  platform::testing::TempFolder sources;
+};
+
+TEST_F(LaterStarts, HandTheirFilesToTheWindowOfTheirFolderAndEnd) {
+  auto form = Open();
+  form->ListBox1.SetItems({"/m/first.mp3"});
+  platform::QtOneCopy copy;
+  ASSERT_TRUE(copy.Claim(NameOf(folder.Path())));
+  copy.HandTo(*form);
+  const std::string program = CopyProgramInto(folder.Path());
+
+  auto second = Start(program, {"b.mp3", "notes.txt"});
+  EXPECT_EQ(WaitForEnds({second.get()}), std::vector<int>{0});
+  EXPECT_EQ(form->ListBox1.Items(), (std::vector<std::string>{"/m/first.mp3", sources / "b.mp3"}));
+
+  // Explorer's several starts for several files, at once: one list of all.
+  std::vector<std::unique_ptr<QProcess>> starts;
+  for (const char* file : {"c.mp3", "d.mp3", "e.mp3"}) starts.push_back(Start(program, {file}));
+  EXPECT_EQ(WaitForEnds({starts[0].get(), starts[1].get(), starts[2].get()}), std::vector<int>(3, 0));
+  const std::vector<std::string>& items = form->ListBox1.Items();
+  ASSERT_EQ(items.size(), 5u);
+  EXPECT_EQ(std::set<std::string>(items.begin() + 2, items.end()),
+            (std::set<std::string>{sources / "c.mp3", sources / "d.mp3", sources / "e.mp3"}));
+  EXPECT_TRUE(prompts.Messages().empty());
+}
+
+// A copy in another program folder runs beside this window and takes
+// nothing of it; killed, it leaves nothing that keeps a new copy there from
+// taking later starts.
+TEST_F(LaterStarts, CopiesInOtherFoldersRunOnTheirOwnAndACrashLeavesNothingBehind) {
+  auto form = Open();
+  platform::QtOneCopy copy;
+  ASSERT_TRUE(copy.Claim(NameOf(folder.Path())));
+  copy.HandTo(*form);
+  platform::testing::TempFolder other;
+  other.Write("settings.ini", "GameFolder=" + (game / "game") + "\r\n");
+  auto beside = Start(CopyProgramInto(other.Path()), {"a.mp3"});
+  const std::string name = NameOf(other.Path());
+  QElapsedTimer waited;
+  waited.start();
+  while (!Listening(name) && beside->state() == QProcess::Running && waited.elapsed() < 60000) {
+    QCoreApplication::processEvents();
+    beside->waitForFinished(5);
+  }
+  ASSERT_TRUE(Listening(name)) << "the copy in the other folder does not take later starts";
+  EXPECT_EQ(beside->state(), QProcess::Running);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(form->ListBox1.Items().empty());
+
+  beside->kill();
+  ASSERT_TRUE(beside->waitForFinished(30000));
+  platform::QtOneCopy after_the_crash;
+  EXPECT_TRUE(after_the_crash.Claim(name));
 }
 
 }  // namespace
