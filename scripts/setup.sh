@@ -33,6 +33,8 @@ test_packages=(
   clang
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils
+  # The layer check (scripts/check-layers.py).
+  python3
   fonts-dejavu-extra
   # The per-user install: its menu entries are checked, its file types registered.
   desktop-file-utils shared-mime-info
