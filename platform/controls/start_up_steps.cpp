@@ -14,7 +14,7 @@ int RunStartUpSteps(const std::string& title, NativeStartUp& native,
       }))
     return 1;
   if (!native.Open()) return 1;
-  if (one_copy && native.HandToRunningCopy(title, native.StartFiles())) return 0;
+  if (one_copy && native.HandToRunningCopy(title, ProgramFolder(), native.StartFiles())) return 0;
   TApplication& app = Application();
   app.SetTitle(title);
   app.SetPrompts(&native.face().RealPrompts());

@@ -32,10 +32,12 @@ class NativeStartUp {
   // Open returned true.
   virtual std::vector<std::string> StartFiles() { return {}; }
   // One copy per program folder (platform/app/one_copy.h), for the tool
-  // named title: true when the files went to the copy that runs from this
-  // program folder (the program then ends); false when this copy runs,
-  // from now on taking later starts' files. Valid after Open.
-  virtual bool HandToRunningCopy(const std::string& /*title*/, const std::vector<std::string>& /*files*/) {
+  // named title (1251) in program_folder: true when the files went to the
+  // copy that runs from this program folder (the program then ends); false
+  // when this copy runs, from now on taking later starts' files. Valid
+  // after Open.
+  virtual bool HandToRunningCopy(const std::string& /*title*/, const std::string& /*program_folder*/,
+                                 const std::vector<std::string>& /*files*/) {
     return false;
   }
   // The files of later starts go to form from now on.

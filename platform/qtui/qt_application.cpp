@@ -10,7 +10,6 @@
 #include "platform/controls/start_up.h"
 #include "platform/controls/start_up_steps.h"
 #include "platform/app/one_copy.h"
-#include "platform/file_io/program_folder.h"
 #include "platform/qtui/qt_face.h"
 #include "platform/qtui/qt_one_copy.h"
 #include "platform/text/cp1251.h"
@@ -92,9 +91,10 @@ class QtStartUp : public NativeStartUp {
     }
     return files;
   }
-  bool HandToRunningCopy(const std::string& title, const std::vector<std::string>& files) override {
+  bool HandToRunningCopy(const std::string& title, const std::string& program_folder,
+                         const std::vector<std::string>& files) override {
     one_copy_.emplace();
-    const std::string name = OneCopyName(Cp1251ToUtf8(title), ProgramFolder());
+    const std::string name = OneCopyName(Cp1251ToUtf8(title), program_folder);
     switch (ClaimOrHandOver(*one_copy_, name, files)) {
       case OneCopyStart::kHandedOver:
         return true;

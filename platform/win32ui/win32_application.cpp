@@ -11,7 +11,6 @@
 #include "platform/app/one_copy.h"
 #include "platform/controls/start_up.h"
 #include "platform/controls/start_up_steps.h"
-#include "platform/file_io/program_folder.h"
 #include "platform/text/cp1251.h"
 #include "platform/text/utf16_windows.h"
 #include "platform/win32ui/win32_api.h"
@@ -60,10 +59,11 @@ class Win32StartUp : public NativeStartUp {
     ::LocalFree(arguments);
     return files;
   }
-  bool HandToRunningCopy(const std::string& title, const std::vector<std::string>& files) override {
+  bool HandToRunningCopy(const std::string& title, const std::string& program_folder,
+                         const std::vector<std::string>& files) override {
     // File names ignore letter case here: the folder in one case, as the
     // system's upper case of each letter.
-    std::wstring folder = Utf8ToUtf16(ProgramFolder());
+    std::wstring folder = Utf8ToUtf16(program_folder);
     if (!folder.empty()) ::CharUpperBuffW(folder.data(), static_cast<DWORD>(folder.size()));
     const std::string name = OneCopyName(Cp1251ToUtf8(title), Utf16ToUtf8(folder));
     switch (ClaimOrHandOver(one_copy_, name, files)) {
