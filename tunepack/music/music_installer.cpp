@@ -3,6 +3,7 @@
 #include "tunepack/music/music_installer.h"
 
 #include "platform/app/application.h"
+#include "platform/file_tree/file_ops.h"
 #include "tunepack/music/factions.h"
 #include "tunepack/music/music_texts.h"
 #include "tunepack/music/track_files.h"
@@ -46,21 +47,15 @@ void MusicInstaller::CreateMusic() {
     return;
   }
   RunGuard guard(running_);
+  const std::string stamp = BackupStamp();  // the run's backup folder, if it needs one
 
   gauge_.SetText(texts::Converting());
   if (!Convert()) return;
+  InstallAndCleanUp(stamp);
+}
 
-  gauge_.SetText(texts::Copying());
-  for (int f = 0; f < kFactionCount; ++f) {
-    if (!factions_.Ticked(f)) continue;
-    CurrentFaction = std::string(kFactionFolders[static_cast<size_t>(f)]);
-    InstallFaction();
-  }
-
-  gauge_.SetText(texts::CleaningUp());
-  RemoveExtras();
-  gauge_.SetProgress(0);
-  gauge_.SetText(texts::AtRest());
+void MusicInstaller::DeleteTemporaryTracks() {
+  for (int n = 1; n <= converted_; ++n) platform::DeleteFile(TempOggPath(program_folder_, n));
 }
 
 }  // namespace tunepack

@@ -188,7 +188,9 @@ TEST_F(CreateMusic, AReadOnlyDestinationEndsTheRunWithTheCreateError) {
   }
   EXPECT_EQ(ReadFile(blocked), "keep");
   EXPECT_TRUE(FileExists(Music("human_01", "dolg") + "guitar_1.ogg"));  // done before it stays
-  EXPECT_TRUE(FileExists(Folder() + "guitar_2.ogg"));                   // no clean-up
+  // No clean-up of the game, but the run's temporary tracks go.
+  EXPECT_FALSE(FileExists(Folder() + "guitar_1.ogg"));
+  EXPECT_FALSE(FileExists(Folder() + "guitar_2.ogg"));
   EXPECT_EQ(gauge.text, texts::Copying());
   EXPECT_FALSE(installer.Running());
 }
