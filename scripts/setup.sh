@@ -13,6 +13,8 @@ packages=(
   fonts-dejavu-core
   lame vorbis-tools
   xvfb xauth x11-utils
+  # The ping program that asks a window whether it still answers (platform/testing/x11_ping.cpp).
+  libx11-dev
   fonts-dejavu-extra
   # The per-user install: its menu entries are checked, its file types registered.
   desktop-file-utils shared-mime-info

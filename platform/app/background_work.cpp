@@ -31,12 +31,12 @@ void RunWhileMessagesFlow(const std::function<void()>& work) {
     done = true;
     over.notify_one();
   });
+  // Once at least, however quick the work: a window waiting on a string of
+  // quick pieces of work is never left without an answer.
   for (;;) {
-    {
-      std::unique_lock<std::mutex> lock(mutex);
-      if (over.wait_for(lock, kSlice, [&] { return done; })) break;
-    }
     Application().ProcessMessages();
+    std::unique_lock<std::mutex> lock(mutex);
+    if (over.wait_for(lock, kSlice, [&] { return done; })) break;
   }
   worker.join();
   if (error) std::rethrow_exception(error);

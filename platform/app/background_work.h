@@ -1,8 +1,8 @@
 #pragma once
 // Work that may wait on a slow disk, done while the window stays live: the
 // work runs on a thread of its own, and the calling thread processes the
-// application's pending window messages until it is over, a few times in
-// every tenth of a second, so that the window repaints, its controls react
+// application's pending window messages until it is over (once at least,
+// then every hundredth of a second), so that the window repaints, its controls react
 // and it answers the system's and the window manager's questions (is it
 // still alive?) however long a single write or flush takes.
 //

@@ -44,17 +44,21 @@ TEST_F(BackgroundWork, MessagesAreHandledOnTheCallersThreadWhileTheWorkWaits) {
   EXPECT_NE(worker, caller);
 }
 
-TEST_F(BackgroundWork, AnErrorOfTheWorkReachesTheCallerWithItsKindAndText) {
+TEST_F(BackgroundWork, AnErrorReachesTheCallerAndAQuickWorkStillLetsMessagesThrough) {
   try {
     RunWhileMessagesFlow([] { throw EWriteError("Stream write error"); });
     ADD_FAILURE() << "no error";
   } catch (const EWriteError& e) {
     EXPECT_EQ(e.Message(), "Stream write error");
   }
-  // A quick work without an error returns what it did.
+  // A quick work without an error returns what it did, and the messages
+  // waiting meanwhile were handled all the same.
+  int rounds = 0;
+  Application().SetProcessMessages([&] { ++rounds; });
   int value = 0;
   RunWhileMessagesFlow([&] { value = 7; });
   EXPECT_EQ(value, 7);
+  EXPECT_GE(rounds, 1);
 }
 
 }  // namespace
