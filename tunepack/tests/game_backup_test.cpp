@@ -57,6 +57,19 @@ class GameBackup : public MusicTest {
     fs::create_directories(NativePath(Game() + OnThisSystem("/" + file)).parent_path());
     game_.Write("game/" + file, bytes);
   }
+  // Copies every file below from to the same place below to, over what is
+  // there, as a user copying the folder back does.
+  static void CopyInto(const std::string& from, const std::string& to) {
+    for (const auto& e : fs::recursive_directory_iterator(NativePath(from))) {
+      const fs::path target = NativePath(to) / fs::relative(e.path(), NativePath(from));
+      if (e.is_directory()) {
+        fs::create_directories(target);
+      } else {
+        fs::remove(target);  // MinGW's copy_file does not overwrite
+        fs::copy_file(e.path(), target);
+      }
+    }
+  }
   std::vector<std::string> Tracks(const std::string& tag, int count) {
     std::vector<std::string> paths;
     for (int i = 1; i <= count; ++i) {
@@ -103,7 +116,7 @@ TEST_F(GameBackup, TwoRunsThenTheBackupCopiedBackGivesTheFirstState) {
   EXPECT_EQ(Tree(kept), (std::set<std::string>{Voice("human_01", "dolg", 1), Voice("human_02", "dolg", 1),
                                                Voice("human_03", "dolg", 2), Voice("human_03", "stalker", 2),
                                                Voice("human_02", "bandit", 7)}));
-  fs::copy(NativePath(kept), NativePath(Game()), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  CopyInto(kept, Game());
   const std::map<std::string, std::string> restored = GameState();
   for (const auto& [file, bytes] : first) {
     ASSERT_TRUE(restored.count(file)) << file;
@@ -161,10 +174,16 @@ TEST_F(GameBackup, OnlyAnUnchangedListedTrackIsReplacedWithoutACopy) {
 
 // A backup that cannot be written ends the run before anything in the game
 // is replaced or deleted, with words that say so; the copies kept before
-// the failure and the run's temporary tracks are taken away.
+// the failure and the run's temporary tracks are taken away. The full disk
+// is a small tmpfs that backup/ leads to; Windows (and Wine) lets a test
+// make no link to a folder, so there only the file in the way is tried.
 TEST_F(GameBackup, ABackupThatCannotBeWrittenStopsTheRunBeforeAnythingIsReplaced) {
   enum class Block { kFullDisk, kBackupIsAFile };
+#ifdef _WIN32
+  for (const Block block : {Block::kBackupIsAFile}) {
+#else
   for (const Block block : {Block::kFullDisk, Block::kBackupIsAFile}) {
+#endif
     SCOPED_TRACE(block == Block::kFullDisk ? "full disk" : "backup is a file");
     fs::remove_all(NativePath(Game()));
     fs::create_directories(NativePath(Game()));
