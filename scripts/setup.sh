@@ -15,6 +15,8 @@ packages=(
   xvfb xauth x11-utils
   # The ping program that asks a window whether it still answers (platform/testing/x11_ping.cpp).
   libx11-dev
+  # The layer check (scripts/check-layers.py).
+  python3
   fonts-dejavu-extra
   # The per-user install: its menu entries are checked, its file types registered.
   desktop-file-utils shared-mime-info
