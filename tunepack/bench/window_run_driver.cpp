@@ -41,6 +41,7 @@ class Answering : public platform::Prompts {
   void ShowError(const std::string&, const std::string& text) override {
     std::fprintf(stderr, "error: %s\n", text.c_str());
   }
+  bool Ask(const std::string&, const std::string&) override { return false; }
   std::vector<std::string> ChooseFiles(const platform::FileDialogRequest&) override { return {}; }
   std::optional<std::string> ChooseFolder(const std::string&) override { return std::nullopt; }
 };

@@ -32,21 +32,33 @@ void MusicInstaller::InstallAndCleanUp(const std::string& stamp) {
     platform::RunWhileMessagesFlow([&] { record_ = std::make_unique<InstalledTracks>(InstalledTracksPath()); });
     backup_ = std::make_unique<GameBackup>(program_folder_, GameDir, stamp);
     KeepBeforeTouching(GameFilesTouched(ticked));
+    // Stopped while the files were kept: nothing was replaced, so the
+    // copies are not needed.
+    if (aborted_) platform::RunWhileMessagesFlow([&] { backup_->Discard(); });
 
     for (const int f : ticked) {
+      if (aborted_) break;
       CurrentFaction = std::string(kFactionFolders[static_cast<size_t>(f)]);
       InstallFaction();
     }
-    gauge_.SetText(texts::CleaningUp());
-    RemoveExtras();
+    if (!aborted_) {
+      gauge_.SetText(texts::CleaningUp());
+      RemoveExtras();
+    }
   } catch (...) {
-    platform::RunWhileMessagesFlow([&] { DeleteTemporaryTracks(); });
+    platform::RunWhileMessagesFlow([&] { DeleteTemporaryFiles(); });
     record_.reset();
     backup_.reset();
     throw;
   }
   record_.reset();
   backup_.reset();
+  if (aborted_) {
+    // Abort deleted the temporary files while a copy may still have held
+    // one open (Windows keeps such a file): once more, now that none is.
+    platform::RunWhileMessagesFlow([&] { DeleteTemporaryFiles(); });
+    return;
+  }
   gauge_.SetProgress(0);
   gauge_.SetText(texts::AtRest());
 }
@@ -127,6 +139,7 @@ void MusicInstaller::InstallFaction() {
   while (TrackIndex < planned_tracks_) {
     const int n = ++TrackIndex;
     for (const std::string_view voice : kVoices) {
+      if (aborted_) return;  // stopped: nothing more is installed
       const std::string destination = MusicFolder(GameDir, voice, CurrentFaction) + TrackFileName(n, ".ogg");
       platform::RunWhileMessagesFlow([&] { PlaceInGame(n, destination); });
       StepProgress(gauge_);

@@ -4,6 +4,7 @@
 
 #include "platform/app/application.h"
 #include "platform/file_tree/file_ops.h"
+#include "tunepack/music/decoder_inputs.h"
 #include "tunepack/music/factions.h"
 #include "tunepack/music/music_texts.h"
 #include "tunepack/music/track_files.h"
@@ -47,6 +48,8 @@ void MusicInstaller::CreateMusic() {
     return;
   }
   RunGuard guard(running_);
+  aborted_ = false;
+  started_ = 0;
   const std::string stamp = BackupStamp();  // the run's backup folder, if it needs one
 
   gauge_.SetText(texts::Converting());
@@ -54,8 +57,19 @@ void MusicInstaller::CreateMusic() {
   InstallAndCleanUp(stamp);
 }
 
-void MusicInstaller::DeleteTemporaryTracks() {
-  for (int n = 1; n <= converted_; ++n) platform::DeleteFile(TempOggPath(program_folder_, n));
+void MusicInstaller::Abort() {
+  if (!running_ || aborted_) return;
+  aborted_ = true;
+  runner_.KillAll();
+  DeleteTemporaryFiles();
+}
+
+void MusicInstaller::DeleteTemporaryFiles() {
+  if (inputs_) inputs_->DeleteCopies();
+  for (int k = 1; k <= started_; ++k) {
+    platform::DeleteFile(TempWavPath(program_folder_, k));
+    platform::DeleteFile(TempOggPath(program_folder_, k));
+  }
 }
 
 }  // namespace tunepack

@@ -16,7 +16,9 @@
 // list), and nothing is installed. A second start while a run
 // waits for outside programs or for the disk is ignored. A copy that fails
 // raises its platform error and ends the run where it is; the run's
-// temporary tracks are deleted then too.
+// temporary files are deleted then too. A run can be stopped from the
+// window while it waits (Abort): its programs are ended, its temporary
+// files deleted, and nothing more is installed.
 //
 // Nothing of the game folder is lost: before a run replaces or deletes a
 // file there that is not one this program folder installed (see
@@ -25,7 +27,8 @@
 // before the first copy, so a copy that cannot be kept (a full disk) ends
 // the run before anything in the game is touched. The installation copies
 // and the clean-up run off the window's thread while the window keeps
-// handling its messages (platform/app/background_work.h).
+// handling its messages (platform/app/background_work.h), as it does while
+// the outside programs run.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -62,6 +65,16 @@ class MusicInstaller {
 
   bool Running() const { return running_; }
 
+  // Stops the run under way, from a handler the run's wait has called:
+  // ends its outside programs (with what they started) and deletes its
+  // temporary files before returning, so that the program may end at
+  // once; the run then returns without installing anything more or
+  // telling anything. Every file already installed stays whole. Nothing
+  // happens without a run.
+  void Abort();
+  // The run under way (or the last one) was stopped by Abort.
+  bool Aborted() const { return aborted_; }
+
   // The game folder (system encoding; empty when none is known) and the
   // counters every loop shares.
   std::string GameDir;
@@ -74,7 +87,9 @@ class MusicInstaller {
   // Ends a failed conversion: the programs still running are ended, the
   // temporary files of every track started are deleted, then the message
   // and the gauge at rest.
-  bool ConversionFailed(const std::string& folder, const std::string& message);
+  bool ConversionFailed(const std::string& message);
+  // Deletes the temporary files of every track this run has started.
+  void DeleteTemporaryFiles();
   // The copying and the clean-up, on the tracks converted and still listed
   // and the factions ticked when it begins. An error ends it after the
   // run's temporary tracks are deleted.
@@ -90,13 +105,17 @@ class MusicInstaller {
   // kept first and the record brought up to date after.
   void PlaceInGame(int n, const std::string& destination);
   void RemoveFromGame(const std::string& path);
-  void DeleteTemporaryTracks();
 
   StatusGauge& gauge_;
   const TrackList& tracks_;
   const FactionBoxes& factions_;
   ProgramRunner& runner_;
   bool running_ = false;
+  bool aborted_ = false;
+  // The highest track number whose temporary files this run may have made.
+  std::int32_t started_ = 0;
+  // The MP3 copies of the conversion under way, nullptr outside it.
+  class DecoderInputs* inputs_ = nullptr;
   // How many tracks the last conversion made: the clean-up deletes all
   // their files, however short the list has grown since.
   std::int32_t converted_ = 0;

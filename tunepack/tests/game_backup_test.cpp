@@ -168,7 +168,9 @@ TEST_F(GameBackup, OnlyAnUnchangedListedTrackIsReplacedWithoutACopy) {
     EXPECT_EQ(ReadFile(Music("human_02", "dolg") + "guitar_1.ogg"), FakeOgg("second #1"));
     const std::vector<std::string> runs = RunFolders();
     ASSERT_EQ(runs.size(), c.kept ? 1u : 0u);
-    if (c.kept) EXPECT_EQ(ReadFile(runs[0] + OnThisSystem("/" + Voice("human_02", "dolg", 1))), before);
+    if (c.kept) {
+      EXPECT_EQ(ReadFile(runs[0] + OnThisSystem("/" + Voice("human_02", "dolg", 1))), before);
+    }
   }
 }
 
