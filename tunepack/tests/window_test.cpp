@@ -245,6 +245,32 @@ TEST_F(CloseDuringARun, YesOrACloseFromOutsideStopsTheRunAndClosesTheWindow) {
   }
 }
 
+// Yes while the tracks are copied (the close comes with the first round of
+// messages of the copying): nothing more is installed, no clean-up runs,
+// the temporary files go, and the copy kept of the game's own track (it
+// was to be replaced) is taken back, since nothing was replaced.
+TEST_F(CloseDuringARun, YesDuringTheCopiesInstallsNothingMore) {
+  testing::WriteFakeDecoder(folder.Path());
+  testing::WriteFakeEncoder(folder.Path());
+  auto form = Open();
+  prompts.ask_answers = {true};
+  prompts.on_message = [&](const std::string& text) {
+    if (text == texts::ConversionDone()) QTimer::singleShot(0, QtWidget(*form), [&] { QtWidget(*form)->close(); });
+  };
+  form->ListBox1.SetItems({folder / "a.mp3", folder / "a.mp3"});
+  form->CheckBox1.SetChecked(true);
+  Click(form->Button2);
+
+  EXPECT_EQ(prompts.questions.size(), 1u);
+  EXPECT_FALSE(QtWidget(*form)->isVisible());
+  EXPECT_FALSE(form->Running());
+  EXPECT_TRUE(prompts.Errors().empty());
+  EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
+  EXPECT_EQ(ReadFile(game / kMusic + "guitar_1.ogg"), testing::FakeOgg("earlier"));
+  EXPECT_FALSE(platform::FileExists(game / kMusic + "guitar_2.ogg"));
+  EXPECT_FALSE(platform::DirectoryExists(folder / "backup"));
+}
+
 // A close from outside while the question is open: the run stops, the
 // question goes, the window closes.
 TEST_F(CloseDuringARun, ACloseFromOutsideWhileAskedStopsTheRun) {
