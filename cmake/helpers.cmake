@@ -115,6 +115,27 @@ function(tool_icon target)
   set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${ico})
 endfunction()
 
+# tool_window_icon(<program target>): on Linux the program's window icon,
+# carried inside the program as Qt resources :/program-icon/<size>.png (which
+# the Qt face gives its windows), drawn at build time from icons/<target>.svg
+# by icons/make-pngs.sh; so the icon is there in the build tree and wherever
+# the program is installed.
+function(tool_window_icon target)
+  set(svg ${PROJECT_SOURCE_DIR}/icons/${target}.svg)
+  set(folder ${CMAKE_BINARY_DIR}/icons/${target})
+  set(sizes 16 24 32 48 64 128 256)
+  set(pngs)
+  foreach(size IN LISTS sizes)
+    list(APPEND pngs ${folder}/${size}.png)
+  endforeach()
+  add_custom_command(OUTPUT ${pngs}
+    COMMAND ${PROJECT_SOURCE_DIR}/icons/make-pngs.sh ${svg} ${folder} ${sizes}
+    DEPENDS ${svg} ${PROJECT_SOURCE_DIR}/icons/make-pngs.sh
+    COMMENT "Drawing the window icon of ${target}"
+    VERBATIM)
+  qt_add_resources(${target} program_icon PREFIX /program-icon BASE ${folder} FILES ${pngs})
+endfunction()
+
 # tool_face(<program target>): the program shows its window on the face of
 # the system: the Qt face on Linux; on Windows the Win32 face, as a GUI
 # program (no console) with the manifest for common controls 6.
@@ -125,6 +146,7 @@ function(tool_face target)
     set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE TRUE)
     target_link_libraries(${target} PRIVATE platform_win32ui)
   else()
+    tool_window_icon(${target})
     target_link_libraries(${target} PRIVATE platform_qtui)
   endif()
 endfunction()
