@@ -82,8 +82,9 @@ endfunction()
 
 # add_start_tests(<tool> <starter script> [<starter args>...])
 # Three tests of the real program: started from a fresh program folder that
-# the starter script lays out, it shows its window; without a reachable
-# display, or without a program folder it can find, it says so and ends.
+# the starter script lays out, it shows its window with the tool's own icon;
+# without a reachable display, or without a program folder it can find, it
+# says so and ends.
 function(add_start_tests tool starter)
   add_test(NAME ${tool}_window_appears
     COMMAND ${starter} $<TARGET_FILE:${tool}> ${ARGN}
@@ -94,6 +95,8 @@ function(add_start_tests tool starter)
     COMMAND ${PROJECT_SOURCE_DIR}/platform/testing/says_no_program_folder.sh $<TARGET_FILE:${tool}>)
   set_tests_properties(${tool}_says_no_program_folder PROPERTIES SKIP_RETURN_CODE 77
     ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  set_tests_properties(${tool}_window_appears PROPERTIES
+    ENVIRONMENT WINDOW_ICON=${CMAKE_BINARY_DIR}/icons/${tool}/32.png)
   set_tests_properties(${tool}_window_appears ${tool}_says_no_display
     ${tool}_says_no_program_folder PROPERTIES TIMEOUT 120)
 endfunction()

@@ -9,6 +9,8 @@ packages=(
   # too, and its libFuzzer runs the fuzzers (scripts/fuzz.sh).
   clang
   qt6-base-dev libgl-dev
+  # Qt's own Russian texts for its dialogs and boxes, which the programs load.
+  qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   lame vorbis-tools
@@ -16,10 +18,14 @@ packages=(
   fonts-dejavu-extra
   # The per-user install: its menu entries are checked, its file types registered.
   desktop-file-utils shared-mime-info
+  # Which program a double-clicked MP3 goes to after the install, as the
+  # desktop asks it (gio and xdg-mime).
+  libglib2.0-bin xdg-utils
   # The Windows build and its tests under Wine, and the zip for users
   # (stripped with mingw-w64's binutils).
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 fonts-wine zip unzip
-  # The programs' icons, drawn from icons/*.svg: rsvg-convert and convert.
+  # The programs' icons, drawn from icons/*.svg: rsvg-convert and convert (the
+  # Linux window icons need only rsvg-convert).
   librsvg2-bin imagemagick
   # The Russian and English system settings the Windows suite runs under
   # (Wine's ANSI code pages 1251 and 1252).
