@@ -21,6 +21,9 @@ namespace platform {
 class NativeMaker;
 class TWinControl;
 
+// The keys OnKeyDown sees, by their Windows virtual-key codes.
+inline constexpr unsigned short kKeyDelete = 0x2E;
+
 class TControl {
  public:
   TControl() = default;
@@ -132,6 +135,16 @@ class TWinControl : public TControl {
   // changed it; nothing when it discarded it). A character 1251 lacks
   // reaches OnKeyPress as "?". No error escapes.
   std::u32string KeyPressed(char32_t typed);
+
+  // Sees each key pressed while the control has the focus, as Windows
+  // numbers its keys (kKeyDelete ...), and may take it (set it to 0): the
+  // control's own handling of the key is then left out. A face passes on
+  // the keys it numbers: Delete in a list box.
+  std::function<void(unsigned short& key)> OnKeyDown;
+
+  // What a face calls for a key pressed: true when OnKeyDown took it. No
+  // error escapes.
+  bool KeyDown(unsigned short key);
 
  private:
   friend class TControl;

@@ -1,8 +1,13 @@
 #include "taskgen/logic/key_filters.h"
 
 namespace taskgen {
+namespace {
 
-bool PassesDigitsFilter(char key) { return key == '\b' || (key >= '0' && key <= '9'); }
+constexpr char kCtrlA = '\x01';
+
+}  // namespace
+
+bool PassesDigitsFilter(char key) { return key == '\b' || key == kCtrlA || (key >= '0' && key <= '9'); }
 
 bool PassesDigitsAndMinusFilter(char key) { return key == '-' || PassesDigitsFilter(key); }
 
