@@ -102,15 +102,28 @@ class FormNative : public Win32TextNative {
         // A close sent from outside while a box waits on the form.
         if (!::IsWindowVisible(Window())) CloseBoxesOn(Window());
         return 0;
+      // The keyboard leaves with the window and comes back to the control
+      // that had it, as the dialog manager does it for a dialog box: the
+      // control is kept when the window is deactivated, but not when that
+      // comes with a minimise (the system has taken the focus from the
+      // control by then), so it is kept before a minimise; it gets the
+      // focus back on every activation, and when the window itself gets
+      // it or is restored while it holds it.
+      case WM_SYSCOMMAND:
+        if ((wparam & 0xFFF0) == SC_MINIMIZE) SaveFocus();
+        break;
       case WM_ACTIVATE:
-        // The focus leaves with the window and comes back to where it was.
         if (LOWORD(wparam) == WA_INACTIVE) {
-          HWND focus = ::GetFocus();
-          if (focus && ::IsChild(Window(), focus)) last_focus_ = focus;
-        } else if (last_focus_ && ::IsWindow(last_focus_)) {
-          ::SetFocus(last_focus_);
+          if (!HIWORD(wparam)) SaveFocus();
+        } else if (RestoreFocus()) {
           return 0;
         }
+        break;
+      case WM_SETFOCUS:
+        if (RestoreFocus()) return 0;
+        break;
+      case WM_SIZE:
+        if (wparam == SIZE_RESTORED && ::GetFocus() == Window()) RestoreFocus();
         break;
       case WM_ERASEBKGND: {
         RECT client;
@@ -171,6 +184,19 @@ class FormNative : public Win32TextNative {
     const LONG top = fit(outer.top, outer.bottom - outer.top, work.top, work.bottom);
     if (left != outer.left || top != outer.top)
       ::SetWindowPos(Window(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
+  void SaveFocus() {
+    HWND focus = ::GetFocus();
+    if (focus && ::IsChild(Window(), focus)) last_focus_ = focus;
+  }
+  // False when there is nothing to give it back to, or the window is
+  // minimised.
+  bool RestoreFocus() {
+    if (!last_focus_ || !::IsWindow(last_focus_) || !::IsChild(Window(), last_focus_) || ::IsIconic(Window()))
+      return false;
+    ::SetFocus(last_focus_);
+    return true;
   }
 
   TForm& form_;

@@ -26,6 +26,9 @@ using platform::testing::RecordingPrompts;
 using platform::testing::TempFolder;
 using testing::W;
 using platform::win32_testing::DropFiles;
+using platform::win32_testing::KeyReaches;
+using platform::win32_testing::MinimiseAndRestore;
+using platform::win32_testing::PumpMessagesFor;
 using platform::win32_testing::Paste;
 using platform::win32_testing::Shown;
 using platform::win32_testing::Type;
@@ -157,6 +160,22 @@ TEST_F(QuestWindowOnWin32Test, ClicksAndChoicesReachTheHandlers) {
   EXPECT_EQ(::SendMessageW(Window(form->ComboBox1), CB_GETCURSEL, 0, 0), CB_ERR);
   ::SendMessageW(Window(form->Button4), BM_CLICK, 0, 0);  // Create
   EXPECT_EQ(prompts.Messages(), std::vector<std::string>{W("Ошибка: Введены не все данные!")});
+}
+
+// Typed into a field, minimised, restored from the taskbar: the field has
+// the keyboard again, and the next key is typed into it.
+TEST_F(QuestWindowOnWin32Test, TypingGoesOnInTheFieldAfterAMinimiseAndRestore) {
+  ::SetForegroundWindow(Window(*form));
+  PumpMessagesFor(50);
+  form->target.SetFocus();
+  ASSERT_TRUE(KeyReaches('K', [&] { return Shown(form->target) == "k"; }));
+  MinimiseAndRestore(Window(*form));
+  EXPECT_TRUE(form->target.Focused());
+  EXPECT_TRUE(KeyReaches('K', [&] { return Shown(form->target) == "kk"; })) << Shown(form->target);
+  // A second time round, and a switch to another window and back by its
+  // title bar, keep it so.
+  MinimiseAndRestore(Window(*form));
+  EXPECT_TRUE(KeyReaches('K', [&] { return Shown(form->target) == "kkk"; })) << Shown(form->target);
 }
 
 TEST_F(QuestWindowOnWin32Test, TabMovesThroughTheFieldsInTabOrder) {

@@ -20,6 +20,9 @@ namespace {
 using platform::RGB;
 using platform::win32_testing::Click;
 using platform::win32_testing::DropFiles;
+using platform::win32_testing::KeyReaches;
+using platform::win32_testing::MinimiseAndRestore;
+using platform::win32_testing::PumpMessagesFor;
 using platform::win32_testing::Printed;
 using platform::win32_testing::Window;
 using platform::win32_testing::CoveredWindows;
@@ -87,6 +90,29 @@ TEST_F(MusicWindowOnWin32, ClicksAndSelectionsReachTheHandlers) {
   EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::Cp("Внимание: будут конвертированы только первые 11 файлов!")});
   Click(form->Button3);
   EXPECT_EQ(::SendMessageW(Window(form->ListBox1), LB_GETCOUNT, 0, 0), 0);
+}
+
+// The keyboard: Delete in the list removes the selected tracks, and after
+// a minimise and a restore from the taskbar the keys go on reaching the
+// control that had them, the list and then a check box.
+TEST_F(MusicWindowOnWin32, KeysReachTheControlThatHadThemAfterAMinimiseAndRestore) {
+  auto form = Open();
+  ::SetForegroundWindow(Window(*form));
+  PumpMessagesFor(50);
+  form->ListBox1.SetItems({"C:\\m\\a.mp3", "C:\\m\\b.mp3", "C:\\m\\c.mp3"});
+  form->ListBox1.SetFocus();
+  ::SendMessageW(Window(form->ListBox1), LB_SETSEL, TRUE, 0);
+  EXPECT_TRUE(KeyReaches(VK_DELETE, [&] { return form->ListBox1.Items().size() == 2; }));
+  ::SendMessageW(Window(form->ListBox1), LB_SETSEL, TRUE, 1);
+  MinimiseAndRestore(Window(*form));
+  EXPECT_TRUE(form->ListBox1.Focused());
+  EXPECT_TRUE(KeyReaches(VK_DELETE, [&] { return form->ListBox1.Items().size() == 1; }));
+  EXPECT_EQ(form->ListBox1.Items(), std::vector<std::string>{"C:\\m\\b.mp3"});
+
+  form->CheckBox2.SetFocus();
+  MinimiseAndRestore(Window(*form));
+  EXPECT_TRUE(form->CheckBox2.Focused());
+  EXPECT_TRUE(KeyReaches(VK_SPACE, [&] { return form->CheckBox2.Checked(); }));
 }
 
 TEST_F(MusicWindowOnWin32, TheGaugeShowsItsPictureInASunkenFrame) {

@@ -29,6 +29,38 @@ std::string Shown(const TControl& control) {
   return narrow;
 }
 
+void PumpMessagesFor(unsigned long ms) {
+  const DWORD start = ::GetTickCount();
+  while (::GetTickCount() - start < ms) {
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageW(&msg);
+    }
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+  }
+}
+
+bool KeyReaches(unsigned short key, const std::function<bool()>& reached) {
+  INPUT keys[2] = {};
+  for (INPUT& input : keys) {
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+  }
+  keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  ::SendInput(2, keys, sizeof(INPUT));
+  for (int i = 0; i < 100 && !reached(); ++i) PumpMessagesFor(20);
+  return reached();
+}
+
+void MinimiseAndRestore(HWND form) {
+  ::SendMessageW(form, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  PumpMessagesFor(50);
+  ::SendMessageW(form, WM_SYSCOMMAND, SC_RESTORE, 0);
+  ::SetForegroundWindow(form);
+  PumpMessagesFor(50);
+}
+
 void Type(const TControl& control, const std::wstring& typed) {
   for (wchar_t unit : typed) ::SendMessageW(Window(control), WM_CHAR, unit, 1);
 }
