@@ -112,7 +112,7 @@ bool TWinControl::KeyDown(unsigned short key) {
 }
 
 std::u32string TWinControl::KeyPressed(char32_t typed) {
-  if (!OnKeyPress) return std::u32string(1, typed);
+  if (!OnKeyPress || typed == kCtrlA) return std::u32string(1, typed);
   const int byte = CodePointToCp1251(typed);
   const char before = static_cast<char>(byte < 0 ? '?' : byte);
   char key = before;

@@ -23,6 +23,8 @@ class TWinControl;
 
 // The keys OnKeyDown sees, by their Windows virtual-key codes.
 inline constexpr unsigned short kKeyDelete = 0x2E;
+// The character Ctrl+A makes: the command to select the whole text.
+inline constexpr char32_t kCtrlA = 1;
 
 class TControl {
  public:
@@ -126,7 +128,8 @@ class TWinControl : public TControl {
   bool Focused() const;
 
   // Sees each typed character as 1251 and may change it or discard it
-  // (set it to 0). Keys that make no character never reach it.
+  // (set it to 0). Keys that make no character never reach it, nor does
+  // Ctrl+A's character (code 1): it selects the whole text, in every field.
   std::function<void(char& key)> OnKeyPress;
 
   // What a face calls for each character the user types, from the keyboard

@@ -3,8 +3,7 @@
 
 namespace taskgen {
 
-// Backspace (code 8), Ctrl+A's character (code 1: the field selects its
-// whole text, as the other fields do) and the digits "0" to "9".
+// Backspace (code 8) and the digits "0" to "9".
 bool PassesDigitsFilter(char key);
 
 // The same, and "-" at any place and any number of times.

@@ -41,17 +41,27 @@ void PumpMessagesFor(unsigned long ms) {
   }
 }
 
-bool KeyReaches(unsigned short key, const std::function<bool()>& reached) {
-  INPUT keys[2] = {};
-  for (INPUT& input : keys) {
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
+bool KeysReach(const std::vector<unsigned short>& keys, const std::function<bool()>& reached) {
+  std::vector<INPUT> input;
+  for (unsigned short key : keys) {
+    INPUT down{};
+    down.type = INPUT_KEYBOARD;
+    down.ki.wVk = key;
+    input.push_back(down);
   }
-  keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  ::SendInput(2, keys, sizeof(INPUT));
+  for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+    INPUT up{};
+    up.type = INPUT_KEYBOARD;
+    up.ki.wVk = *key;
+    up.ki.dwFlags = KEYEVENTF_KEYUP;
+    input.push_back(up);
+  }
+  ::SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
   for (int i = 0; i < 100 && !reached(); ++i) PumpMessagesFor(20);
   return reached();
 }
+
+bool KeyReaches(unsigned short key, const std::function<bool()>& reached) { return KeysReach({key}, reached); }
 
 void MinimiseAndRestore(HWND form) {
   ::SendMessageW(form, WM_SYSCOMMAND, SC_MINIMIZE, 0);

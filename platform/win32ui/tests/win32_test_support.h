@@ -33,6 +33,9 @@ void PumpMessagesFor(unsigned long ms);
 // reaches the window that has the keyboard), then handles messages until
 // reached() holds, about two seconds at most; whether it came to hold.
 bool KeyReaches(unsigned short key, const std::function<bool()>& reached);
+// The same with keys held down together and let go in the reverse order
+// ({VK_CONTROL, 'A'} is Ctrl+A).
+bool KeysReach(const std::vector<unsigned short>& keys, const std::function<bool()>& reached);
 // The form minimised with its title bar's button, then restored and
 // brought to the front as a click on its taskbar button does, with the
 // messages between handled.
