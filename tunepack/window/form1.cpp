@@ -8,10 +8,25 @@
 #include "tunepack/music/track_files.h"
 
 namespace tunepack {
+namespace {
+
+// The gauge's settings as the window designs them: its font is the form's
+// (black, no style, white over the fill and black elsewhere, as the
+// gauge's initial font); every other setting is the gauge's initial value.
+kro::TGaugeProperties DesignedGauge() {
+  kro::TGaugeProperties gauge;
+  gauge.font.SetName("MS Sans Serif");
+  gauge.font.SetHeight(-11);
+  return gauge;
+}
+
+}  // namespace
 
 TForm1::TForm1() : installer_(status_, *this, *this, runner_) {
   LayOut();
-  SetUpGauge();
+  // The designed settings, taken as a form description is loaded: no
+  // range check and one paint.
+  progressbar1.LoadProperties(DesignedGauge());
   Created();
 }
 
@@ -80,37 +95,6 @@ void TForm1::LayOut() {
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };
   OnDropFiles = [this](const std::vector<std::string>& paths) { FormDropFiles(paths); };
-}
-
-void TForm1::SetUpGauge() {
-  // The designed settings, applied as a form description is loaded: no
-  // range check and no paint until all are in, then one paint.
-  kro::TKroGauge& g = progressbar1;
-  status_.Attach(&g);
-  g.BeginLoading();
-  g.SetForeColor(platform::clNavy);
-  kro::TGFont font;
-  font.SetColor(platform::clBlack);
-  font.SetName("MS Sans Serif");
-  font.SetHeight(-11);
-  font.SetStyle(platform::TFontStyles());
-  g.SetFont(font);
-  g.Font().SetColorOnFilled(platform::clWhite);
-  g.Font().SetColorOnBackground(platform::clBlack);
-  g.Font().SetFixTextColor(false);
-  g.SetProgress(0);
-  g.SetText("%d%%");
-  g.SetTransparentFore(false);
-  g.SetTransparentBack(false);
-  g.SetForeAsBlocks(false);
-  g.SetForeBlockSize(0);
-  g.SetTextInCenterFore(false);
-  g.SetPie3DHeight(20);
-  g.SetPie3DColor(platform::clBlack);
-  g.SetEdge(0);
-  g.SetRunningStrip(false);
-  g.SetRuningStep(1);
-  g.EndLoading();
 }
 
 int TForm1::Count() const { return ListBox1.Count(); }

@@ -61,11 +61,10 @@ class TForm1 : public platform::TForm, private TrackList, private FactionBoxes {
   bool Ticked(int faction) const override;
 
   void LayOut();
-  void SetUpGauge();
   // The track list becomes the chosen files; a warning above 11.
   void ChooseTracks(const std::vector<std::string>& files);
 
-  GaugeStatus status_;
+  GaugeStatus status_{progressbar1};
   HiddenProgramRunner runner_;
   MusicInstaller installer_;
 };
