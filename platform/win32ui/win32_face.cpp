@@ -297,7 +297,7 @@ class Win32Maker : public NativeMaker {
     return std::make_unique<ButtonNative>(button, BS_PUSHBUTTON);
   }
   std::unique_ptr<NativeControl> CheckBox(TCheckBox& check) override {
-    return std::make_unique<ButtonNative>(check, BS_AUTOCHECKBOX);
+    return MakeCheckBoxNative(check);
   }
   std::unique_ptr<NativeControl> Label(TLabel& label) override { return std::make_unique<LabelNative>(label); }
   std::unique_ptr<NativeControl> GroupBox(TGroupBox& group) override {

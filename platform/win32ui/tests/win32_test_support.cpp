@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/testing/window_driver_windows.h"
 #include "platform/win32ui/win32_api.h"
 #include "platform/win32ui/win32_face.h"
 
@@ -42,21 +43,7 @@ void PumpMessagesFor(unsigned long ms) {
 }
 
 bool KeysReach(const std::vector<unsigned short>& keys, const std::function<bool()>& reached) {
-  std::vector<INPUT> input;
-  for (unsigned short key : keys) {
-    INPUT down{};
-    down.type = INPUT_KEYBOARD;
-    down.ki.wVk = key;
-    input.push_back(down);
-  }
-  for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
-    INPUT up{};
-    up.type = INPUT_KEYBOARD;
-    up.ki.wVk = *key;
-    up.ki.dwFlags = KEYEVENTF_KEYUP;
-    input.push_back(up);
-  }
-  ::SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
+  platform::testing::PressKeys(keys);
   for (int i = 0; i < 100 && !reached(); ++i) PumpMessagesFor(20);
   return reached();
 }
