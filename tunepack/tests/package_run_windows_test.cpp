@@ -66,6 +66,12 @@ std::vector<std::wstring> Listed(HWND form) {
   return listed;
 }
 
+// The window takes handed files once the start that handed them has its
+// answer: waits until its list holds count entries (a minute at most).
+void WaitForEntries(HWND form, size_t count) {
+  WaitFor([&]() -> HWND { return Listed(form).size() >= count ? form : nullptr; }, 60s);
+}
+
 // How many visible windows of any program bear the caption.
 int WindowsCalled(const std::wstring& caption) {
   struct Search {
@@ -208,6 +214,7 @@ TEST(PackagedTunepack, StartsInOneFolderMakeOneWindowListingAllTheirFiles) {
 
   DrivenProgram second(folder + "tunepack.exe", sources.Path(), {"b.mp3"});
   EXPECT_EQ(second.WaitForEnd(60s), 0) << "the second start did not end";
+  WaitForEntries(form, 2);
   EXPECT_EQ(Listed(form), (std::vector<std::wstring>{Wide((sources / "a.mp3").c_str()), Wide((sources / "b.mp3").c_str())}));
 
   std::vector<std::unique_ptr<DrivenProgram>> together;
@@ -215,6 +222,7 @@ TEST(PackagedTunepack, StartsInOneFolderMakeOneWindowListingAllTheirFiles) {
     together.push_back(std::make_unique<DrivenProgram>(folder + "tunepack.exe", sources.Path(),
                                                        std::vector<std::string>{file}));
   for (auto& start : together) EXPECT_EQ(start->WaitForEnd(60s), 0) << "a start of the three did not end";
+  WaitForEntries(form, 5);
   const std::vector<std::wstring> listed = Listed(form);
   ASSERT_EQ(listed.size(), 5u);
   EXPECT_EQ(std::set<std::wstring>(listed.begin() + 2, listed.end()),

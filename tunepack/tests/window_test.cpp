@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QProcess>
+#include <QThread>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -358,6 +359,18 @@ class LaterStarts : public Window {
     return codes;
   }
 
+  // The window takes handed files once the start that handed them has its
+  // answer: handles its messages until the list holds count entries (a
+  // minute at most).
+  static void WaitForEntries(const TForm1& form, int count) {
+    QElapsedTimer waited;
+    waited.start();
+    while (form.ListBox1.Count() < count && waited.elapsed() < 60000) {
+      QCoreApplication::processEvents();
+      QThread::msleep(2);
+    }
+  }
+
   platform::testing::TempFolder sources;
 };
 
@@ -371,12 +384,14 @@ TEST_F(LaterStarts, HandTheirFilesToTheWindowOfTheirFolderAndEnd) {
 
   auto second = Start(program, {"b.mp3", "notes.txt"});
   EXPECT_EQ(WaitForEnds({second.get()}), std::vector<int>{0});
+  WaitForEntries(*form, 2);
   EXPECT_EQ(form->ListBox1.Items(), (std::vector<std::string>{"/m/first.mp3", sources / "b.mp3"}));
 
   // Explorer's several starts for several files, at once: one list of all.
   std::vector<std::unique_ptr<QProcess>> starts;
   for (const char* file : {"c.mp3", "d.mp3", "e.mp3"}) starts.push_back(Start(program, {file}));
   EXPECT_EQ(WaitForEnds({starts[0].get(), starts[1].get(), starts[2].get()}), std::vector<int>(3, 0));
+  WaitForEntries(*form, 5);
   const std::vector<std::string>& items = form->ListBox1.Items();
   ASSERT_EQ(items.size(), 5u);
   EXPECT_EQ(std::set<std::string>(items.begin() + 2, items.end()),
