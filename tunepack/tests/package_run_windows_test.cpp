@@ -200,56 +200,59 @@ TEST(PackagedTunepack, ListsTheMp3sItIsStartedWith) {
   EXPECT_EQ(tunepack.WaitForEnd(30s), 0);
 }
 
+// Starts of the unzipped tunepack.exe from its folder, with files named
+// relative to a folder of sources, and a settings.ini naming a game folder.
+class PackagedTunepackStarts : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(WriteSettings(folder_, game_.Path())); }
+  std::unique_ptr<DrivenProgram> Start(const std::vector<std::string>& files = {}) const {
+    return std::make_unique<DrivenProgram>(folder_ + "tunepack.exe", sources_.Path(), files);
+  }
+  // A source's full path as the window lists it.
+  std::wstring Listing(const char* name) const { return platform::Utf8ToUtf16(sources_ / name); }
+
+  const std::string folder_ = WinePath(UNZIPPED_PACKAGE "/tunepack/");
+  TempFolder game_, sources_;
+};
+
 // Two starts of tunepack.exe from one folder, as "Open with" makes them:
 // the later one hands its file to the window of the first and ends, and so
 // do several started at once for several files (Explorer's way): one window
 // lists all of them.
-TEST(PackagedTunepack, StartsInOneFolderMakeOneWindowListingAllTheirFiles) {
-  const std::string folder = WinePath(UNZIPPED_PACKAGE "/tunepack/");
-  TempFolder game, sources;
-  ASSERT_TRUE(WriteSettings(folder, game.Path()));
-  DrivenProgram first(folder + "tunepack.exe", sources.Path(), {"a.mp3"});
-  HWND form = first.WaitForWindow(kCaption, 60s);
+TEST_F(PackagedTunepackStarts, InOneFolderMakeOneWindowListingAllTheirFiles) {
+  const auto first = Start({"a.mp3"});
+  HWND form = first->WaitForWindow(kCaption, 60s);
   ASSERT_TRUE(form) << "no music window";
 
-  DrivenProgram second(folder + "tunepack.exe", sources.Path(), {"b.mp3"});
-  EXPECT_EQ(second.WaitForEnd(60s), 0) << "the second start did not end";
+  EXPECT_EQ(Start({"b.mp3"})->WaitForEnd(60s), 0) << "the second start did not end";
   WaitForEntries(form, 2);
-  EXPECT_EQ(Listed(form), (std::vector<std::wstring>{Wide((sources / "a.mp3").c_str()), Wide((sources / "b.mp3").c_str())}));
+  EXPECT_EQ(Listed(form), (std::vector<std::wstring>{Listing("a.mp3"), Listing("b.mp3")}));
 
   std::vector<std::unique_ptr<DrivenProgram>> together;
-  for (const char* file : {"c.mp3", "d.mp3", "e.mp3"})
-    together.push_back(std::make_unique<DrivenProgram>(folder + "tunepack.exe", sources.Path(),
-                                                       std::vector<std::string>{file}));
+  for (const char* file : {"c.mp3", "d.mp3", "e.mp3"}) together.push_back(Start({file}));
   for (auto& start : together) EXPECT_EQ(start->WaitForEnd(60s), 0) << "a start of the three did not end";
   WaitForEntries(form, 5);
   const std::vector<std::wstring> listed = Listed(form);
   ASSERT_EQ(listed.size(), 5u);
   EXPECT_EQ(std::set<std::wstring>(listed.begin() + 2, listed.end()),
-            (std::set<std::wstring>{Wide((sources / "c.mp3").c_str()), Wide((sources / "d.mp3").c_str()),
-                                    Wide((sources / "e.mp3").c_str())}));
+            (std::set<std::wstring>{Listing("c.mp3"), Listing("d.mp3"), Listing("e.mp3")}));
   EXPECT_EQ(WindowsCalled(kCaption), 1);
-  EXPECT_EQ(first.DialogTexts(), std::vector<std::wstring>{});
+  EXPECT_EQ(first->DialogTexts(), std::vector<std::wstring>{});
   ::PostMessageW(form, WM_CLOSE, 0, 0);
-  EXPECT_EQ(first.WaitForEnd(30s), 0);
+  EXPECT_EQ(first->WaitForEnd(30s), 0);
 }
 
 // A copy that was killed leaves nothing behind: the next start in its
 // folder shows its own window with its file.
-TEST(PackagedTunepack, AStartAfterACopyWasKilledShowsItsOwnWindow) {
-  const std::string folder = WinePath(UNZIPPED_PACKAGE "/tunepack/");
-  TempFolder game, sources;
-  ASSERT_TRUE(WriteSettings(folder, game.Path()));
-  {
-    DrivenProgram killed(folder + "tunepack.exe", sources.Path());
-    ASSERT_TRUE(killed.WaitForWindow(kCaption, 60s)) << "no music window";
-  }  // ended from outside here, as by the task manager
-  DrivenProgram next(folder + "tunepack.exe", sources.Path(), {"a.mp3"});
-  HWND form = next.WaitForWindow(kCaption, 60s);
+TEST_F(PackagedTunepackStarts, AfterACopyWasKilledTheNextShowsItsOwnWindow) {
+  ASSERT_TRUE(Start()->WaitForWindow(kCaption, 60s)) << "no music window";
+  // That copy was ended from outside when its DrivenProgram went, as by the task manager.
+  const auto next = Start({"a.mp3"});
+  HWND form = next->WaitForWindow(kCaption, 60s);
   ASSERT_TRUE(form) << "no music window after the killed one";
-  EXPECT_EQ(Listed(form), std::vector<std::wstring>{Wide((sources / "a.mp3").c_str())});
+  EXPECT_EQ(Listed(form), std::vector<std::wstring>{Listing("a.mp3")});
   ::PostMessageW(form, WM_CLOSE, 0, 0);
-  EXPECT_EQ(next.WaitForEnd(30s), 0);
+  EXPECT_EQ(next->WaitForEnd(30s), 0);
 }
 
 }  // namespace
