@@ -10,9 +10,20 @@ namespace platform {
 // 1251 bytes to UTF-8.
 std::string Cp1251ToUtf8(std::string_view text);
 
-// UTF-8 to 1251 bytes. A character 1251 cannot hold becomes "?", as the
-// Windows conversion does; malformed UTF-8 bytes become "?" too.
+// What code page 1251 holds in place of a text, the same on every system
+// (the rule for what the user types and for every conversion into 1251):
+// a character 1251 has stays as it is (Ё, ў, € and the other letters 1251
+// has included); a letter 1251 lacks whose letter without its accents 1251
+// has becomes that letter (é → e, ü → u, Ł → l, Ӂ → Ж; platform/text/accents.h);
+// a combining accent is left out, so that a letter typed as letter and
+// accent becomes the plain letter; every other character becomes "?".
+std::u32string FitTo1251(std::u32string_view text);
+
+// UTF-8 to 1251 bytes, by the rule of FitTo1251; malformed UTF-8 bytes
+// become "?".
 std::string Utf8ToCp1251(std::string_view text);
+// Code points to 1251 bytes, by the same rule.
+std::string CodePointsToCp1251(std::u32string_view text);
 
 // One 1251 byte as a Unicode code point, and back (0 when it has no byte).
 char32_t Cp1251ToCodePoint(unsigned char byte);
