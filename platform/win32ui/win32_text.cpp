@@ -1,5 +1,7 @@
 #include "platform/win32ui/win32_text.h"
 
+#include "platform/text/cp1251.h"
+
 namespace platform {
 
 std::wstring Cp1251ToWide(std::string_view text) {
@@ -11,12 +13,19 @@ std::wstring Cp1251ToWide(std::string_view text) {
 }
 
 std::string WideToCp1251(std::wstring_view text) {
-  if (text.empty()) return {};
-  const int size = static_cast<int>(text.size());
-  std::string narrow(static_cast<size_t>(::WideCharToMultiByte(1251, 0, text.data(), size, nullptr, 0, "?", nullptr)),
-                     '\0');
-  ::WideCharToMultiByte(1251, 0, text.data(), size, narrow.data(), static_cast<int>(narrow.size()), "?", nullptr);
-  return narrow;
+  // By the one rule of every system (FitTo1251), not the system's best fit.
+  std::u32string characters;
+  characters.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const wchar_t unit = text[i];
+    if (IS_HIGH_SURROGATE(unit) && i + 1 < text.size() && IS_LOW_SURROGATE(text[i + 1])) {
+      characters += 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      ++i;
+    } else {
+      characters += unit;
+    }
+  }
+  return CodePointsToCp1251(characters);
 }
 
 COLORREF ColorRef(TColor color) {

@@ -25,6 +25,7 @@ namespace {
 using testing::RecordingPrompts;
 using win32_testing::Paste;
 using win32_testing::Printed;
+using win32_testing::PutOnClipboard;
 using win32_testing::Type;
 using win32_testing::Window;
 using win32_testing::WindowText;
@@ -126,6 +127,79 @@ TEST_F(Win32FaceTest, TheLimitHoldsForTypingAndPastingButNotForTheProgram) {
   EXPECT_EQ(form->digits.Text(), "12345678");
   Type(form->digits, L"9");  // still over the limit: refused
   EXPECT_EQ(form->digits.Text(), "12345678");
+}
+
+// Every way text comes into an edit or a memo through window messages.
+void TypeUnits(const TControl& control, const std::wstring& text) {
+  for (wchar_t unit : text) ::SendMessageW(Window(control), WM_CHAR, unit == L'\n' ? L'\r' : unit, 1);
+}
+void CommitUnits(const TControl& control, const std::wstring& text) {
+  for (wchar_t unit : text) ::SendMessageW(Window(control), WM_IME_CHAR, unit == L'\n' ? L'\r' : unit, 1);
+}
+void PasteWithCtrlV(const TControl& control, const std::wstring& text) {
+  PutOnClipboard(text);
+  ::SendMessageW(Window(control), WM_CHAR, 0x16, 1);
+}
+
+const struct Way {
+  const char* name;
+  void (*insert)(const TControl&, const std::wstring&);
+} kWays[] = {{"typed", TypeUnits},
+             {"from an input method", CommitUnits},
+             {"pasted", Paste},
+             {"pasted with Ctrl+V", PasteWithCtrlV}};
+
+// The field shows at once what the files will get: a character code page
+// 1251 lacks is its letter without the accent, or "?"; the same as on the
+// other face.
+TEST_F(Win32FaceTest, InsertedTextShowsAsCodePage1251HoldsIt) {
+  for (TCustomEdit* control : {static_cast<TCustomEdit*>(&form->plain), static_cast<TCustomEdit*>(&form->memo)}) {
+    for (const Way& way : kWays) {
+      control->Clear();
+      way.insert(*control, L"A中B€ Zoë ✓ Ёж ü\U0001F600");
+      EXPECT_EQ(WindowText(Window(*control)), L"A?B€ Zoe ? Ёж u?") << way.name << " " << control->Name();
+      EXPECT_EQ(control->Text(), "A?B\x88 Zoe ? \xA8\xE6 u?") << way.name << " " << control->Name();
+    }
+  }
+  // Text the program sets goes to 1251 by the same rule, not the system's.
+  ::SetWindowTextW(Window(form->plain), L"Café ✓ ł");
+  EXPECT_EQ(form->plain.Text(), "Cafe ? l");
+}
+
+// The limit counts characters, the same as on the other face: a character
+// beyond 16 bits (one "?" here, two units for the system) is one, a memo's
+// line break two.
+TEST_F(Win32FaceTest, TheTypingLimitCountsCharactersInTheEditAndTheMemo) {
+  const struct {
+    bool memo;
+    const wchar_t* inserted;
+    const wchar_t* shown;
+    bool full;
+  } cases[] = {
+      {false, L"\U0001F600\U0001F601\U0001F602\U0001F603\U0001F604", L"????", true},
+      {false, L"жжжжж", L"жжжж", true},
+      {true, L"\U0001F600\U0001F601\U0001F602\U0001F603\U0001F604", L"????", true},
+      {true, L"a\nb\nc", L"a\r\nb", true},
+      {true, L"abc\n", L"abc", false},  // a line break goes whole or not at all
+  };
+  form->plain.SetMaxLength(4);
+  form->memo.SetMaxLength(4);
+  for (const auto& c : cases) {
+    TCustomEdit& control = c.memo ? static_cast<TCustomEdit&>(form->memo) : form->plain;
+    for (const Way& way : kWays) {
+      control.Clear();
+      std::wstring inserted = c.inserted;
+      if (c.memo && way.insert != TypeUnits && way.insert != CommitUnits) {
+        for (size_t at = inserted.find(L'\n'); at != std::wstring::npos; at = inserted.find(L'\n', at + 2))
+          inserted.replace(at, 1, L"\r\n");
+      }
+      way.insert(control, inserted);
+      EXPECT_EQ(WindowText(Window(control)), c.shown) << way.name << " " << c.memo;
+    }
+    if (!c.full) continue;
+    TypeUnits(control, L"\rx");  // full: Enter makes no line break, a key types nothing
+    EXPECT_EQ(WindowText(Window(control)), c.shown) << c.memo;
+  }
 }
 
 TEST_F(Win32FaceTest, ASingleLineEditCutsAPastedTextAtItsLineBreak) {
