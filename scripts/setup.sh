@@ -16,6 +16,8 @@ packages=(
   fonts-dejavu-extra
   # The per-user install: its menu entries are checked, its file types registered.
   desktop-file-utils shared-mime-info
+  # A real XML parser for the game's string tables and articles in the tests.
+  libxml2-utils
   # The Windows build and its tests under Wine, and the zip for users
   # (stripped with mingw-w64's binutils).
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 fonts-wine zip unzip
