@@ -21,6 +21,9 @@ packages=(
   # The Windows build and its tests under Wine, and the zip for users
   # (stripped with mingw-w64's binutils).
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 fonts-wine zip unzip
+  # A font with Chinese and Japanese letters, which Wine's fonts lack: the
+  # Windows tests show paths with such letters in tunepack's track list.
+  fonts-wqy-microhei
   # The programs' icons, drawn from icons/*.svg: rsvg-convert and convert.
   librsvg2-bin imagemagick
   # The Russian and English system settings the Windows suite runs under

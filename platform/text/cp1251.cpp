@@ -94,6 +94,41 @@ std::string Utf8ToCp1251(std::string_view text) {
   return out;
 }
 
+std::string PathToText(std::string_view path) {
+  if (!IsValidUtf8(path) || path.find_first_of(std::string_view("\x0E\x0F", 2)) != std::string_view::npos)
+    return Utf8ToCp1251(path);
+  std::string bytes;
+  size_t i = 0;
+  char32_t cp = 0;
+  while (i < path.size()) {
+    DecodeUtf8(path, i, cp);
+    const int byte = CodePointToCp1251(cp);
+    if (byte < 0) return std::string(1, kPathStart) + std::string(path) + kPathEnd;
+    bytes += static_cast<char>(byte);
+  }
+  return bytes;
+}
+
+std::string ShownText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == kPathStart) {
+      const size_t end = text.find(kPathEnd, i + 1);
+      const std::string_view piece = text.substr(i + 1, end == std::string_view::npos ? 0 : end - i - 1);
+      if (end != std::string_view::npos && IsValidUtf8(piece)) {
+        out += piece;
+        i = end + 1;
+        continue;
+      }
+    }
+    AppendUtf8(out, Cp1251ToCodePoint(static_cast<unsigned char>(text[i])));
+    ++i;
+  }
+  return out;
+}
+
 unsigned char LowerCase1251(unsigned char byte) {
   if (byte >= 'A' && byte <= 'Z') return byte + 32;
   if (byte >= 0xC0 && byte <= 0xDF) return byte + 32;

@@ -30,9 +30,23 @@ char32_t Cp1251ToCodePoint(unsigned char byte);
 int CodePointToCp1251(char32_t cp);  // -1 when 1251 has no such character
 
 // A 1251 text that becomes part of a path, in the system's encoding (UTF-8
-// here), and a path shown inside a 1251 message.
+// here).
 inline std::string TextToPath(std::string_view text) { return Cp1251ToUtf8(text); }
-inline std::string PathToText(std::string_view path) { return Utf8ToCp1251(path); }
+
+// A path shown inside a 1251 message (an error text, a message box), with
+// every letter of its own: where 1251 has every character of the path, its
+// 1251 bytes; otherwise the path's UTF-8 between the bytes kPathStart and
+// kPathEnd (Shift Out and Shift In), which no 1251 text of ours holds, so
+// that the window shows the path as it is (ShownText) and it never passes
+// through 1251. A path that is not well-formed UTF-8 goes to 1251 as any
+// text does.
+inline constexpr char kPathStart = '\x0E';
+inline constexpr char kPathEnd = '\x0F';
+std::string PathToText(std::string_view path);
+
+// A 1251 text as the window shows it, in UTF-8: the paths in it (above)
+// with their own letters.
+std::string ShownText(std::string_view text);
 
 // Letter case in 1251 (Latin and Cyrillic letters), for names compared
 // without regard to case.

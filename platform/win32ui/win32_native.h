@@ -31,6 +31,9 @@ class Win32Native : public NativeControl {
 
   // A notification code of WM_COMMAND sent about this window.
   virtual void Command(int /*code*/) {}
+  // Draws an item of an owner-drawn window (WM_DRAWITEM sent about it):
+  // true when drawn.
+  virtual bool DrawItem(const DRAWITEMSTRUCT& /*item*/) { return false; }
   // A message sent to the window: true when handled, with its result.
   virtual bool Message(unsigned /*message*/, std::uintptr_t /*wparam*/, std::intptr_t /*lparam*/,
                        std::intptr_t& /*result*/) {

@@ -1,15 +1,14 @@
 #include "platform/win32ui/win32_text.h"
 
 #include "platform/text/cp1251.h"
+#include "platform/text/utf16_windows.h"
 
 namespace platform {
 
 std::wstring Cp1251ToWide(std::string_view text) {
-  if (text.empty()) return {};
-  const int size = static_cast<int>(text.size());
-  std::wstring wide(static_cast<size_t>(::MultiByteToWideChar(1251, 0, text.data(), size, nullptr, 0)), L'\0');
-  ::MultiByteToWideChar(1251, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
-  return wide;
+  // The paths in a text keep their own letters (ShownText); the rest is
+  // 1251 whatever the system's code page.
+  return Utf8ToUtf16(ShownText(text));
 }
 
 std::string WideToCp1251(std::wstring_view text) {

@@ -1,6 +1,7 @@
 #pragma once
-// Texts at the window edge on Windows: 1251 text to the UTF-16 of the W
-// calls and back (by the rule of FitTo1251 in platform/text/cp1251.h, the
+// Texts at the window edge on Windows: 1251 text (the paths in it with
+// their own letters: ShownText in platform/text/cp1251.h) to the UTF-16 of
+// the W calls and back (by the rule of FitTo1251 in platform/text/cp1251.h, the
 // same as on every system: é as e, 中 as "?"), and colours as
 // the system's COLORREF. Windows only.
 #include <string>

@@ -20,6 +20,7 @@
 #include "platform/controls/form.h"
 #include "platform/controls/layout.h"
 #include "platform/controls/standard_controls.h"
+#include "platform/testing/names_with_own_letters.h"
 #include "platform/text/cp1251.h"
 
 namespace platform {
@@ -191,6 +192,18 @@ TEST_F(QtFaceTest, ValuesSetBeforeTheFirstShowReachTheWidgets) {
   static_cast<QCheckBox*>(QtWidget(form.box))->setChecked(false);
   EXPECT_TRUE(form.list.Selected(0));
   EXPECT_FALSE(form.box.Checked());
+}
+
+// A list of paths shows each with its own letters.
+TEST_F(QtFaceTest, AListOfPathsShowsTheirOwnLetters) {
+  form.list.SetItemsArePaths(true);
+  std::vector<std::string> paths;
+  for (const char* name : testing::kNamesWithOwnLetters) paths.push_back(std::string("/music/") + name + ".mp3");
+  form.list.SetItems(paths);
+  form.Show();
+  auto* list = static_cast<QListWidget*>(QtWidget(form.list));
+  ASSERT_EQ(list->count(), static_cast<int>(paths.size()));
+  for (int i = 0; i < list->count(); ++i) EXPECT_EQ(list->item(i)->text().toStdString(), paths[static_cast<size_t>(i)]);
 }
 
 TEST_F(QtFaceTest, TheOpenListHoldsTheDropDownCount) {

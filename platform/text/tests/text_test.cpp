@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/testing/names_with_own_letters.h"
 #include "platform/text/cp1251.h"
 #include "platform/text/trim.h"
 #include "platform/text/utf16.h"
@@ -72,6 +73,22 @@ TEST(Cp1251, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   EXPECT_EQ(Utf8ToCp1251("x\xFFy"), "x?y");
   EXPECT_EQ(Utf8ToCp1251("a\xC0\xAF" "b\xC0\x80"), "a??b??");
   EXPECT_EQ(Utf8ToCp1251("\xE0\x80\xAF|\xED\xA0\x80|\xF4\x90\x80\x80"), "???|???|????");
+}
+
+// A path inside a 1251 message keeps every letter on its way to the
+// window; one that 1251 holds is plain 1251 there.
+TEST(Cp1251, APathInAMessageIsShownWithItsOwnLetters) {
+  for (const char* name : testing::kNamesWithOwnLetters) {
+    const std::string path = std::string("C:\\Games\\") + name + "\\guitar_1.ogg";
+    const std::string message = Utf8ToCp1251("Не удалось: \"") + PathToText(path) + "\". Path not found";
+    EXPECT_EQ(ShownText(message), "Не удалось: \"" + path + "\". Path not found") << name;
+  }
+  EXPECT_EQ(PathToText("/music/Ёлки.mp3"), Utf8ToCp1251("/music/Ёлки.mp3"));
+  EXPECT_EQ(PathToText("/music/\xFF.mp3"), "/music/?.mp3");  // not UTF-8: as any text
+  EXPECT_EQ(PathToText("/a\x0E" "b"), "/a\x0E" "b");
+  // A marked piece that is not one stays as the bytes it is.
+  EXPECT_EQ(ShownText("a\x0E" "b"), "a\x0E" "b");
+  EXPECT_EQ(ShownText("\x0E\xFF\x0F"), "\x0E" "я\x0F");
 }
 
 TEST(Cp1251, CaseInsensitiveNamesIncludeCyrillic) {

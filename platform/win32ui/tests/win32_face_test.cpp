@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/app/application.h"
 #include "platform/controls/custom_control.h"
@@ -14,7 +15,10 @@
 #include "platform/controls/layout.h"
 #include "platform/controls/standard_controls.h"
 #include "platform/errors/errors.h"
+#include "platform/testing/names_with_own_letters.h"
 #include "platform/testing/recording_prompts.h"
+#include "platform/text/utf16_windows.h"
+#include "platform/win32ui/gdi_fonts.h"
 #include "platform/win32ui/tests/win32_test_support.h"
 #include "platform/win32ui/win32_api.h"
 #include "platform/win32ui/win32_face.h"
@@ -228,6 +232,52 @@ TEST_F(Win32FaceTest, ClicksReachTheHandlers) {
   form->check.SetChecked(false);  // the program setting it runs no handler
   EXPECT_TRUE(form->ticked_when_clicked);
   EXPECT_EQ(::SendMessageW(Window(form->check), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+}
+
+// A list of paths shows each with its own letters: an entry the designed
+// font cannot draw is drawn in a font that has every letter of it, the
+// others in the designed font.
+TEST(Win32Face, AListOfPathsDrawsEachEntryInAFontWithItsLetters) {
+  Win32Face face;
+  TForm form;
+  TListBox list;
+  form.SetClientSize(300, 100);
+  Lay({{&list, "list", &form, 4, 4, 290, 90}});
+  list.SetItemHeight(13);
+  list.SetItemsArePaths(true);
+  std::vector<std::string> paths;
+  for (const char* name : testing::kNamesWithOwnLetters) paths.push_back(std::string("C:\\") + name + ".mp3");
+  list.SetItems(paths);
+  form.Created();
+  form.Show();
+  face.ProcessMessages();
+
+  HWND window = Window(list);
+  const auto designed = reinterpret_cast<HFONT>(::SendMessageW(window, WM_GETFONT, 0, 0));
+  ASSERT_NE(designed, nullptr);
+  for (const std::string& path : paths) {
+    const std::wstring shown = Utf8ToUtf16(path);
+    HFONT font = FontWithLetters(designed, shown);
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    const HGDIOBJ old = ::SelectObject(dc, font);
+    std::vector<WORD> glyphs(shown.size());
+    ASSERT_NE(::GetGlyphIndicesW(dc, shown.c_str(), static_cast<int>(shown.size()), glyphs.data(),
+                                 GGI_MARK_NONEXISTING_GLYPHS),
+              GDI_ERROR);
+    ::SelectObject(dc, old);
+    ::DeleteDC(dc);
+    for (size_t i = 0; i < glyphs.size(); ++i) EXPECT_NE(glyphs[i], 0xFFFF) << path << " at " << i;
+    // Letters 1251 holds stay in the designed font.
+    if (path.find("Ёлки") != std::string::npos) EXPECT_EQ(font, designed) << path;
+  }
+  // Every entry is drawn: each row has ink.
+  Printed printed(window, Printed::Background::kErased);
+  for (int row = 0; row < static_cast<int>(paths.size()); ++row) {
+    int ink = 0;
+    for (int y = row * 13; y < row * 13 + 13; ++y)
+      for (int x = 0; x < 280; ++x) ink += printed.At(x, y) != ::GetSysColor(COLOR_WINDOW);
+    EXPECT_GT(ink, 20) << paths[static_cast<size_t>(row)];
+  }
 }
 
 TEST_F(Win32FaceTest, TheOpenListHoldsTheDropDownCount) {
