@@ -208,10 +208,11 @@ class MemoWidget : public QPlainTextEdit {
     const size_t selected = LinesWithCrLf(textCursor().selectedText()).size();
     return control_.Inserting(WholeCharacters(inserted), before - std::min(selected, before), before);
   }
+  // Puts what the rules keep in place of the selection, as the line edit
+  // does (kept to nothing, the selection still goes).
   void InsertByRules(const QString& inserted) {
     const std::u32string kept = Kept(inserted);
-    // Nothing kept leaves the selection as it was, as a refused key does.
-    if (!kept.empty()) insertPlainText(ForWidget(kept));
+    if (!kept.empty() || textCursor().hasSelection()) insertPlainText(ForWidget(kept));
   }
 
   TMemo& control_;

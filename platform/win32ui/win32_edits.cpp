@@ -119,8 +119,9 @@ class EditNative : public Win32TextNative {
     Insert(inserted);
   }
 
-  // Puts what the rules keep of inserted in place of the selection; nothing
-  // kept leaves the selection as it is, as a refused key does.
+  // Puts what the rules keep of inserted in place of the selection, as the
+  // Qt face does (a paste cut to nothing still replaces the selection; a
+  // key the filter discarded inserts nothing and never comes here).
   void Insert(std::u32string_view inserted) {
     if (inserted.empty()) return;
     const std::wstring units = WindowText();
@@ -131,7 +132,6 @@ class EditNative : public Win32TextNative {
     const size_t before = Characters(units).size();
     const size_t selected = Characters(std::wstring_view(units).substr(start, end - start)).size();
     const std::u32string kept = edit_.Inserting(inserted, before - selected, before);
-    if (kept.empty()) return;
     const std::wstring replacement = Units(kept);
     Original(EM_REPLACESEL, TRUE, reinterpret_cast<std::intptr_t>(replacement.c_str()));
   }
