@@ -13,38 +13,10 @@
 #include "platform/controls/typing_rules.h"
 #include "platform/win32ui/win32_api.h"
 #include "platform/win32ui/win32_native.h"
+#include "platform/win32ui/win32_text.h"
 
 namespace platform {
 namespace {
-
-// The characters of UTF-16 text: a pair makes one, a lone half counts as
-// one too (the control shows it as one).
-std::u32string Characters(std::wstring_view units) {
-  std::u32string out;
-  for (size_t i = 0; i < units.size(); ++i) {
-    const wchar_t unit = units[i];
-    if (IS_HIGH_SURROGATE(unit) && i + 1 < units.size() && IS_LOW_SURROGATE(units[i + 1])) {
-      out += 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (units[i + 1] - 0xDC00);
-      ++i;
-    } else {
-      out += unit;
-    }
-  }
-  return out;
-}
-
-std::wstring Units(std::u32string_view characters) {
-  std::wstring out;
-  for (char32_t c : characters) {
-    if (c >= 0x10000) {
-      out += static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
-      out += static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-    } else {
-      out += static_cast<wchar_t>(c);
-    }
-  }
-  return out;
-}
 
 std::wstring ClipboardText(HWND owner) {
   std::wstring text;

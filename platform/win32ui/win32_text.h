@@ -15,6 +15,11 @@ namespace platform {
 std::wstring Cp1251ToWide(std::string_view text);
 std::string WideToCp1251(std::wstring_view text);
 
+// The characters of UTF-16 text (a pair makes one; a lone half counts as
+// one, as the controls show it), and back.
+std::u32string Characters(std::wstring_view units);
+std::wstring Units(std::u32string_view characters);
+
 // A TColor as a COLORREF: a system colour is the system's own value now.
 COLORREF ColorRef(TColor color);
 
