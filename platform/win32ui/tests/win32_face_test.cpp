@@ -1,6 +1,7 @@
 // The Win32 face driven through window messages, headless (Wine's null
-// graphics driver): typed characters through the key filter, the classic
-// edits' own limit and line rules, clicks, selections, the self-painted
+// graphics driver): typed, committed and pasted text through the key filter
+// and the typing rules (1251, the limit in characters, one line), clicks,
+// selections, the path list's fonts, the self-painted
 // control's picture and frame, and the error display asked for from a paint.
 
 #include <gtest/gtest.h>
