@@ -269,7 +269,9 @@ TEST(Win32Face, AListOfPathsDrawsEachEntryInAFontWithItsLetters) {
     ::DeleteDC(dc);
     for (size_t i = 0; i < glyphs.size(); ++i) EXPECT_NE(glyphs[i], 0xFFFF) << path << " at " << i;
     // Letters 1251 holds stay in the designed font.
-    if (path.find("Ёлки") != std::string::npos) EXPECT_EQ(font, designed) << path;
+    if (path.find("Ёлки") != std::string::npos) {
+      EXPECT_EQ(font, designed) << path;
+    }
   }
   // Every entry is drawn: each row has ink.
   Printed printed(window, Printed::Background::kErased);
