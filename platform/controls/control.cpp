@@ -105,10 +105,17 @@ void TWinControl::SetFocus() {
 
 bool TWinControl::Focused() const { return Native() && Native()->Focused(); }
 
+bool TWinControl::KeyDown(unsigned short key) {
+  if (!OnKeyDown) return false;
+  RunHandler([&] { OnKeyDown(key); });
+  return key == 0;
+}
+
 std::u32string TWinControl::KeyPressed(char32_t typed) {
-  // The filter sees the character as the field will hold it.
+  // The filter sees the character as the field will hold it; the
+  // select-all command passes by.
   const std::u32string fitted = FitTo1251(std::u32string_view(&typed, 1));
-  if (!OnKeyPress || fitted.empty()) return fitted;
+  if (!OnKeyPress || fitted.empty() || typed == kCtrlA) return fitted;
   const char before = static_cast<char>(CodePointToCp1251(fitted.front()));
   char key = before;
   RunHandler([&] { OnKeyPress(key); });
