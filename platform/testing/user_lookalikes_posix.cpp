@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,15 +17,14 @@
 namespace platform::testing {
 
 // A child process keeps one file under an flock lock and another under an
-// fcntl lock, as another program of the user's would, until the pipe to it
-// is closed.
+// fcntl lock, as another program of the user's would, until it is ended.
 struct UserLookalikes::Held {
   pid_t locker = -1;
-  int hold = -1;  // closing it ends the locker
   std::string flocked, fcntl_locked, link, link_target, pipe, second_name, foreign;
   ~Held() {
-    if (hold >= 0) ::close(hold);
-    if (locker > 0) ::waitpid(locker, nullptr, 0);
+    if (locker <= 0) return;
+    ::kill(locker, SIGKILL);
+    ::waitpid(locker, nullptr, 0);
   }
 };
 
@@ -78,12 +78,11 @@ void UserLookalikes::PlantSystemOnes(const std::string& folder, const std::strin
     if (::chown(h.foreign.c_str(), 65534, 65534) != 0) throw std::runtime_error("cannot chown");
   }
 
-  int ready[2], hold[2];
-  if (::pipe(ready) != 0 || ::pipe(hold) != 0) throw std::runtime_error("no pipe");
+  int ready[2];
+  if (::pipe2(ready, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
   h.locker = ::fork();
   if (h.locker == 0) {
     ::close(ready[0]);
-    ::close(hold[1]);
     const int a = ::open(h.flocked.c_str(), O_RDWR);
     const int b = ::open(h.fcntl_locked.c_str(), O_RDWR);
     struct flock lock {};
@@ -91,14 +90,9 @@ void UserLookalikes::PlantSystemOnes(const std::string& folder, const std::strin
     lock.l_whence = SEEK_SET;
     const char ok = a >= 0 && b >= 0 && ::flock(a, LOCK_EX) == 0 && ::fcntl(b, F_SETLK, &lock) == 0 ? 'y' : 'n';
     if (::write(ready[1], &ok, 1) != 1) ::_exit(1);
-    char c;
-    while (::read(hold[0], &c, 1) > 0) {
-    }
-    ::_exit(0);
+    for (;;) ::pause();
   }
   ::close(ready[1]);
-  ::close(hold[0]);
-  h.hold = hold[1];
   char ok = 'n';
   const bool told = ::read(ready[0], &ok, 1) == 1;
   ::close(ready[0]);
