@@ -11,6 +11,8 @@ namespace platform::testing {
 
 void UserLookalikes::PlantCommonOnes(const std::string& folder, const std::string& name) {
   auto plant = [&](const std::string& entry) {
+    // Windows takes ".Backup" and ".BACKUP" for one name: planted once.
+    if (FileExists(folder + entry)) return;
     files_.emplace_back(folder + entry, "the user's " + entry);
     WriteUserFile(files_.back().first, files_.back().second);
   };

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -27,7 +28,7 @@ UserLookalikes::UserLookalikes(const std::string& target) {
 UserLookalikes::~UserLookalikes() = default;
 
 void UserLookalikes::WriteUserFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(Utf8ToUtf16(path), std::ios::binary | std::ios::trunc);
+  std::ofstream out(std::filesystem::path(Utf8ToUtf16(path)), std::ios::binary | std::ios::trunc);
   out << bytes;
   if (!out) throw std::runtime_error("cannot write " + path);
 }
