@@ -9,6 +9,15 @@
 
 namespace platform::testing {
 
+UserLookalikes::UserLookalikes(const std::string& target) {
+  const std::string folder = ExtractFilePath(target);
+  const std::string name = target.substr(folder.size());
+  PlantCommonOnes(folder, name);
+  PlantSystemOnes(folder, name);
+}
+
+UserLookalikes::~UserLookalikes() = default;
+
 void UserLookalikes::PlantCommonOnes(const std::string& folder, const std::string& name) {
   auto plant = [&](const std::string& entry) {
     // Windows takes ".Backup" and ".BACKUP" for one name: planted once.

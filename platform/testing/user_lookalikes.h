@@ -36,7 +36,7 @@ class UserLookalikes {
 
   std::vector<std::pair<std::string, std::string>> files_;  // path, bytes
   std::vector<std::string> folders_;                        // each holds "inside"
-  std::unique_ptr<Held> held_;
+  std::shared_ptr<Held> held_;  // made by the system's part, which alone knows it
 };
 
 }  // namespace platform::testing

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "platform/file_io/file_access.h"
 #include "platform/file_io/temp_name.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/user_lookalikes.h"
@@ -28,15 +27,6 @@ struct UserLookalikes::Held {
   }
 };
 
-UserLookalikes::UserLookalikes(const std::string& target) {
-  const std::string folder = ExtractFilePath(target);
-  const std::string name = target.substr(folder.size());
-  PlantCommonOnes(folder, name);
-  PlantSystemOnes(folder, name);
-}
-
-UserLookalikes::~UserLookalikes() = default;
-
 void UserLookalikes::WriteUserFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
@@ -48,7 +38,7 @@ void UserLookalikes::MakeUserFolder(const std::string& path) {
 }
 
 void UserLookalikes::PlantSystemOnes(const std::string& folder, const std::string& name) {
-  held_ = std::make_unique<Held>();
+  held_ = std::make_shared<Held>();
   Held& h = *held_;
   auto ours = [&](std::uint32_t n) { return folder + TempNameFor(name, n); };
   auto plant = [&](const std::string& path) {

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "platform/file_io/file_access.h"
 #include "platform/file_io/temp_name.h"
 #include "platform/testing/file_holder.h"
 #include "platform/testing/user_lookalikes.h"
@@ -18,15 +17,6 @@ struct UserLookalikes::Held {
   std::unique_ptr<FileHolder> holder;
 };
 
-UserLookalikes::UserLookalikes(const std::string& target) {
-  const std::string folder = ExtractFilePath(target);
-  const std::string name = target.substr(folder.size());
-  PlantCommonOnes(folder, name);
-  PlantSystemOnes(folder, name);
-}
-
-UserLookalikes::~UserLookalikes() = default;
-
 void UserLookalikes::WriteUserFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(std::filesystem::path(Utf8ToUtf16(path)), std::ios::binary | std::ios::trunc);
   out << bytes;
@@ -38,7 +28,7 @@ void UserLookalikes::MakeUserFolder(const std::string& path) {
 }
 
 void UserLookalikes::PlantSystemOnes(const std::string& folder, const std::string& name) {
-  held_ = std::make_unique<Held>();
+  held_ = std::make_shared<Held>();
   const std::string held = folder + TempNameFor(name, 0x5eed0101);
   files_.emplace_back(held, "the user's open file");
   WriteUserFile(held, files_.back().second);
