@@ -97,6 +97,14 @@ TEST_F(Window, ClicksAndSelectionsOnTheWidgetsReachTheHandlers) {
   EXPECT_EQ(form->ListBox1.Items(), std::vector<std::string>{"/music/José 日本.mp3"});
   EXPECT_EQ(list->count(), 1);
 
+  list->item(0)->setSelected(true);
+  QTest::keyClick(list, Qt::Key_Up);  // the list's own key: the selection moves
+  EXPECT_EQ(list->count(), 1);
+  list->item(0)->setSelected(true);
+  QTest::keyClick(list, Qt::Key_Delete);  // as "Убрать из списка"
+  EXPECT_TRUE(form->ListBox1.Items().empty());
+  EXPECT_EQ(list->count(), 0);
+
   Click(form->CheckBox7);
   EXPECT_TRUE(static_cast<QCheckBox*>(QtWidget(form->CheckBox4))->isChecked());
   Click(form->CheckBox4);
