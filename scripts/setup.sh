@@ -39,6 +39,8 @@ test_packages=(
   clang
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils
+  # The ping program that asks a window whether it still answers (platform/testing/x11_ping.cpp).
+  libx11-dev
   # The layer check (scripts/check-layers.py).
   python3
   fonts-dejavu-extra
