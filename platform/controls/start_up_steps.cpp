@@ -5,7 +5,15 @@
 #include "platform/controls/form.h"
 #include "platform/file_io/program_folder.h"
 
+#include <algorithm>
+
 namespace platform {
+
+std::vector<std::string> FileArguments(std::vector<std::string> arguments) {
+  const auto end_of_options = std::find(arguments.begin(), arguments.end(), "--");
+  if (end_of_options != arguments.end()) arguments.erase(end_of_options);
+  return arguments;
+}
 
 int RunStartUpSteps(const std::string& title, NativeStartUp& native,
                     const std::function<std::unique_ptr<TForm>()>& create_main_form) {

@@ -28,10 +28,15 @@ class NativeStartUp {
   // error output already.
   virtual void TellWhyNotStarting(const std::string& /*title*/, const std::string& /*text*/) {}
   // The files the program was started with, as full paths (UTF-8): its
-  // arguments, less those the window system takes for itself. Valid after
-  // Open returned true.
+  // FileArguments. Valid after Open returned true.
   virtual std::vector<std::string> StartFiles() { return {}; }
 };
+
+// The files among a program's arguments (after the program name): every
+// argument is a file, also one that looks like an option ("-style"), since
+// the tools take no options; the first "--" only ends the options, as
+// usual, so "--" itself can be named after it.
+std::vector<std::string> FileArguments(std::vector<std::string> arguments);
 
 // Checks the program folder, opens native, sets the title and the prompts,
 // creates the main form, hands it the files the program was started with

@@ -62,8 +62,8 @@ namespace {
 // order.
 class QtStartUp : public NativeStartUp {
  public:
-  QtStartUp(int& argc, char** argv, const std::string& title)
-      : argc_(argc), argv_(argv), title_(title) {}
+  QtStartUp(int argc, char** argv, const std::string& title)
+      : argc_(argc), argv_(argv), title_(title), qt_argc_(argc > 0 ? 1 : 0) {}
 
   bool Open() override {
     if (!DisplayAvailable()) {
@@ -71,29 +71,35 @@ class QtStartUp : public NativeStartUp {
       return false;
     }
     StartingProgram().previous = qInstallMessageHandler(WhileConnecting);
-    qt_.emplace(argc_, argv_);
+    // Qt gets the program name alone: it would take any argument that looks
+    // like one of its options (-platform, -style, -display ...) and the
+    // argument after it, which are the user's files here. Its settings come
+    // from its environment variables (QT_QPA_PLATFORM, QT_STYLE_OVERRIDE ...).
+    qt_.emplace(qt_argc_, argv_);
     qInstallMessageHandler(StartingProgram().previous);
     face_.emplace();
     QApplication::setApplicationName(QString::fromUtf8(Cp1251ToUtf8(title_).c_str()));
     return true;
   }
   Face& face() override { return *face_; }
-  // The arguments Qt left (it takes its own, such as -platform, out of
-  // argv), each made a full path against the current folder.
+  // The files among the arguments, each made a full path against the
+  // current folder.
   std::vector<std::string> StartFiles() override {
-    std::vector<std::string> files;
-    for (int i = 1; i < argc_; ++i) {
+    std::vector<std::string> files =
+        FileArguments(argc_ > 1 ? std::vector<std::string>(argv_ + 1, argv_ + argc_) : std::vector<std::string>());
+    for (std::string& file : files) {
       std::error_code error;
-      const std::filesystem::path full = std::filesystem::absolute(argv_[i], error);
-      files.push_back(error ? std::string(argv_[i]) : full.string());
+      const std::filesystem::path full = std::filesystem::absolute(file, error);
+      if (!error) file = full.string();
     }
     return files;
   }
 
  private:
-  int& argc_;
+  int argc_;
   char** argv_;
   std::string title_;
+  int qt_argc_;  // the count Qt is given (it keeps a reference to it)
   std::optional<QApplication> qt_;
   std::optional<QtFace> face_;
 };

@@ -6,12 +6,32 @@
 #include "platform/controls/form.h"
 #include "platform/controls/layout.h"
 #include "platform/controls/standard_controls.h"
+#include "platform/controls/start_up_steps.h"
 #include "platform/errors/errors.h"
 #include "platform/testing/recording_prompts.h"
 #include "platform/text/cp1251.h"
 
 namespace platform {
 namespace {
+
+// The files a tool's command line names, on every face: whatever looks like
+// an option is a file, the first "--" is not.
+TEST(Controls, EveryArgumentButTheFirstDoubleDashIsAFile) {
+  using Arguments = std::vector<std::string>;
+  const struct {
+    Arguments given, files;
+  } cases[] = {
+      {{}, {}},
+      {{"a.qti"}, {"a.qti"}},
+      {{"-platform", "good.qti"}, {"-platform", "good.qti"}},
+      {{"/style", "-style", "good.qti"}, {"/style", "-style", "good.qti"}},
+      {{"--"}, {}},
+      {{"--", "--"}, {"--"}},
+      {{"--", "-platform", "x.mp3"}, {"-platform", "x.mp3"}},
+      {{"a.mp3", "--", "--b.mp3", "--"}, {"a.mp3", "--b.mp3", "--"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FileArguments(c.given), c.files) << ::testing::PrintToString(c.given);
+}
 
 TEST(Controls, ListsKeepSelectionWithTheirItems) {
   TListBox list;
