@@ -10,7 +10,10 @@ start_xvfb() {
   # The file is there before Xvfb starts, so that reading it never fails
   # while the background start has not opened it yet.
   : >"$2/display"
-  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$2/display" 2>"$2/xvfb.log" &
+  # -noreset: the server would otherwise reset each time its last client
+  # (a look with xwininfo, say) goes, and a program connecting during a
+  # reset, which takes long on a busy machine, is turned away.
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$2/display" 2>"$2/xvfb.log" &
   xvfb_pid=$!
   display=
   while [ $SECONDS -lt "$3" ]; do

@@ -3,7 +3,8 @@
 #
 # The display helpers keep to what a test started itself:
 # - start_xvfb's display is the one its Xvfb holds, and xvfb_holds_display
-#   says no for another server's display and once its own Xvfb ended;
+#   says no for another server's display and once its own Xvfb ended; no
+#   program is turned away while others connect and go;
 # - window_appears.sh with a folder ends the program only after it has
 #   finished the file it writes there: a program that shows its window and
 #   only then finishes writing a file (as a tool rewriting its settings
@@ -29,6 +30,16 @@ second_pid=$xvfb_pid second=$display
 pids+=("$second_pid")
 [ "$first" != "$second" ] || fail "two servers on one display :$first"
 xvfb_holds_display || fail "the second Xvfb does not hold its display :$second"
+# Programs connecting while short looks come and go are never turned away
+# (a server that resets when its last client goes turns away those that
+# connect meanwhile).
+turned_away=0
+for round in $(seq 100); do
+  xwininfo -display ":$second" -root >/dev/null 2>&1 &
+  xdpyinfo -display ":$second" >/dev/null 2>&1 || turned_away=$((turned_away + 1))
+done
+wait $(jobs -p | grep -vxF -e "$first_pid" -e "$second_pid") 2>/dev/null || true
+[ $turned_away = 0 ] || fail "$turned_away of 100 connections to :$second were turned away"
 display=$first
 ! xvfb_holds_display || fail "display :$first taken for the one of Xvfb $second_pid"
 xvfb_pid=$first_pid display=$first
