@@ -20,6 +20,41 @@ function(system_sources target)
   endforeach()
 endfunction()
 
+# test_program_settings(<target> <uses Qt>)
+# How every test program is compiled: without optimisation (a test file
+# compiles in about half the time, and the tests run in moments either
+# way), and with the headers nearly every test file starts with
+# precompiled once for the whole build (GoogleTest and the standard
+# library; Qt's widgets for the tests that use Qt) instead of
+# parsed again for each file. The programs themselves keep the build's
+# optimisation. A precompiled header is only used by files compiled with
+# the same options, so the two donors below are compiled as the tests are.
+function(test_program_settings target qt)
+  target_compile_options(${target} PRIVATE -O0)
+  if(qt)
+    set(donor tests_qt_precompiled)
+  else()
+    set(donor tests_precompiled)
+  endif()
+  if(NOT TARGET ${donor})
+    set(anchor ${CMAKE_BINARY_DIR}/precompiled/${donor}.cpp)
+    file(CONFIGURE OUTPUT ${anchor} CONTENT "// Compiles the tests' precompiled headers.\n")
+    add_library(${donor} OBJECT ${anchor})
+    target_compile_options(${donor} PRIVATE -O0)
+    set(headers <gtest/gtest.h> <algorithm> <filesystem> <fstream> <functional> <string> <vector>)
+    if(qt)
+      # Not <QTest>: Qt's test target defines the folder of each test's own
+      # sources, which would make the header differ from program to program.
+      target_link_libraries(${donor} PRIVATE GTest::gtest Qt6::Widgets)
+      list(APPEND headers <QApplication> <QWidget>)
+    else()
+      target_link_libraries(${donor} PRIVATE GTest::gtest)
+    endif()
+    target_precompile_headers(${donor} PRIVATE ${headers})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${donor})
+endfunction()
+
 # add_unit_tests(<name> SOURCES <files...> [SYSTEM <pieces...>] LIBS <libs...> [QT])
 # Builds one GoogleTest executable and registers its cases with CTest.
 # SYSTEM: pieces whose test differs between the systems (see system_sources).
@@ -40,6 +75,7 @@ function(add_unit_tests name)
     add_executable(${name} ${T_SOURCES})
     system_sources(${name} ${T_SYSTEM})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+    test_program_settings(${name} FALSE)
     add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
     set_tests_properties(${name} PROPERTIES TIMEOUT 300)
     wine_test(${name})
@@ -52,8 +88,19 @@ function(add_unit_tests name)
   else()
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   endif()
+  # A test that links the Qt face is compiled as Qt code (position
+  # independent, with Qt's macros), so it shares the Qt tests' header. The
+  # others are plain C++, labelled so: the clang build runs them under the
+  # sanitizers (scripts/test.sh).
+  if(T_QT OR platform_qtui IN_LIST T_LIBS)
+    test_program_settings(${name} TRUE)
+    set(labels qt)
+  else()
+    test_program_settings(${name} FALSE)
+    set(labels plain)
+  endif()
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${labels}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

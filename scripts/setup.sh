@@ -1,17 +1,37 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs to build, test and run,
-# but only those that are missing. Uses sudo when not run as root.
+# ./scripts/setup.sh [taskgen|tunepack]
+#
+# Installs the Debian packages the project needs, but only those that are
+# missing. Uses sudo when not run as root.
+# With a tool's name: only what building and running that tool on Linux
+# needs (the compiler, CMake, Ninja, Qt, a font; lame and vorbis-tools for
+# tunepack), for ./scripts/run.sh. Without: everything to build, test and
+# package (the second compiler, GoogleTest, Xvfb, mingw-w64, Wine, the icon
+# tools, the locales of the Windows suite), for ./scripts/test.sh.
 set -euo pipefail
+for_tool=${1:-}
+case "$for_tool" in
+  ''|taskgen|tunepack) ;;
+  *) echo "usage: $0 [taskgen|tunepack]" >&2; exit 2 ;;
+esac
 
-packages=(
-  g++ cmake make pkg-config
-  # The second compiler: a build with it keeps the tree free of warnings there
-  # too, and its libFuzzer runs the fuzzers (scripts/fuzz.sh).
-  clang
+# What building and running the Linux programs needs.
+run_packages=(
+  g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  lame vorbis-tools
+)
+# What tunepack starts: Debian's MP3 decoder and Ogg Vorbis encoder.
+music_packages=(lame vorbis-tools)
+# The rest: what the tests, the second compiler, the Windows build and the
+# package need.
+test_packages=(
+  make
+  # The second compiler: a build with it keeps the tree free of warnings there
+  # too, runs the plain tests under ASan and UBSan, and its libFuzzer runs
+  # the fuzzers (scripts/fuzz.sh).
+  clang
+  libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils
   # The layer check (scripts/check-layers.py).
   python3
@@ -27,6 +47,11 @@ packages=(
   # (Wine's ANSI code pages 1251 and 1252).
   locales
 )
+case "$for_tool" in
+  taskgen) packages=("${run_packages[@]}") ;;
+  tunepack) packages=("${run_packages[@]}" "${music_packages[@]}") ;;
+  *) packages=("${run_packages[@]}" "${music_packages[@]}" "${test_packages[@]}") ;;
+esac
 # The locales those tests run under, made where missing (see the end).
 locales=(ru_RU.UTF-8 en_US.UTF-8)
 
@@ -50,6 +75,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
+[ -z "$for_tool" ] || exit 0
 # locale -a spells ru_RU.UTF-8 as ru_RU.utf8.
 for l in "${locales[@]}"; do
   if ! locale -a 2>/dev/null | grep -qix "${l%%.*}.utf8"; then

@@ -26,6 +26,7 @@
 #include "platform/controls/standard_controls.h"
 #include "platform/qtui/qt_font_engine.h"
 #include "platform/qtui/qt_native.h"
+#include "platform/qtui/qt_outside_close.h"
 
 namespace platform {
 
@@ -78,6 +79,14 @@ class FormWidget : public QWidget {
     }
   }
 
+  // The program closes the form from outside (its own Close, the end of
+  // the session): the form cannot refuse.
+  void CloseFromOutside() {
+    outside_ = true;
+    close();
+    outside_ = false;
+  }
+
  protected:
   void showEvent(QShowEvent* event) override {
     if (!shown_ && !event->spontaneous()) {
@@ -91,6 +100,10 @@ class FormWidget : public QWidget {
     QWidget::showEvent(event);
   }
   void closeEvent(QCloseEvent* event) override {
+    if (!form_.CloseQuery(outside_ ? TCloseFrom::kOutside : TCloseFrom::kUser)) {
+      event->ignore();
+      return;
+    }
     form_.Closed();
     event->accept();
   }
@@ -129,6 +142,7 @@ class FormWidget : public QWidget {
  private:
   TForm& form_;
   bool shown_ = false;
+  bool outside_ = false;
 };
 
 class FormNative : public QtNative {
@@ -144,7 +158,10 @@ class FormNative : public QtNative {
   }
   void SetText(const std::string& text) override { Widget()->setWindowTitle(ToQt(text)); }
   std::string Text() const override { return FromQt(Widget()->windowTitle()); }
-  void Close() override { QMetaObject::invokeMethod(Widget(), &QWidget::close, Qt::QueuedConnection); }
+  void Close() override {
+    auto* widget = static_cast<FormWidget*>(Widget());
+    QMetaObject::invokeMethod(widget, [widget] { widget->CloseFromOutside(); }, Qt::QueuedConnection);
+  }
 
  private:
   TForm& form_;
@@ -313,6 +330,9 @@ void QtFace::SetTabChain(const std::vector<TWinControl*>& chain) {
 }
 
 void QtFace::Run(TForm& main) {
+  // A request to end from outside (a signal, the session's end) closes the
+  // main form as another program's close would.
+  OutsideCloseWatcher outside([&main] { CloseFromOutside(main); });
   main.Show();
   QApplication::exec();
 }

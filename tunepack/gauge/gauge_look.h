@@ -2,13 +2,12 @@
 // What the painters see and what they give back. A painter is a function of
 // a TGaugeLook: the control's properties as they stand, plus what the
 // control computed or kept for this paint (size, percentage, tiles, the
-// strip's offset, the last fill length). It returns what it measured; the
-// control stores those measures (FillLength, BlockLength, StripOffset, ...)
-// and keeps no other trace of the paint.
+// strip's offset, the last fill length). It changes no property: it
+// returns what it measured, and the control keeps of those measures what
+// a later paint reads (FillLength, StripOffset, the rebuilt ForeTile).
 #include <optional>
 
 #include "platform/canvas/bitmap.h"
-#include "platform/canvas/font_engine.h"
 #include "tunepack/gauge/gauge_properties.h"
 
 namespace kro {
@@ -25,7 +24,6 @@ struct TGaugeLook {
   int strip_offset = 0;
   // The filled length the text is placed against: the last bar paint's.
   int fill_length = 0;
-  const platform::TFontEngine* engine = nullptr;  // nullptr: the platform's default
 };
 
 // The lengths a bar paint measured. Declared outside TShapeMeasures: a
@@ -42,8 +40,6 @@ struct TShapeMeasures {
   std::optional<TFillLengths> lengths;
   // The strip's offset after the paint, when the strip set it back.
   std::optional<int> strip_offset;
-  // The strip marks the fore texture transparent or opaque; the mark stays.
-  std::optional<bool> fore_texture_transparent;
   // A textured, transparent, capped horizontal bar rebuilds ForeTile from
   // its capped image; the tile keeps that picture until it is rebuilt.
   std::optional<platform::TBitmap> fore_tile;

@@ -1,7 +1,7 @@
 #pragma once
 // The published properties of the gauge with their defaults, held once:
-// the control owns them (TKroGaugeCore), the painters read them through
-// the look.
+// the control holds them (TKroGauge), the painters read them through the
+// look, and a form describes its gauge as one such value.
 #include <string>
 
 #include "platform/canvas/color.h"
@@ -12,6 +12,8 @@
 namespace kro {
 
 struct TGaugeProperties {
+  TGaugeProperties() { font.SetColor(platform::clBlack); }
+
   int min_value = 0;
   int max_value = 100;
   int progress = 0;
@@ -40,5 +42,10 @@ struct TGaugeProperties {
   bool running_strip = false;
   int runing_step = 1;
 };
+
+// Equal in every property: the fonts in their attributes and text
+// settings, the textures in size, pixels and transparency mark.
+bool operator==(const TGaugeProperties& a, const TGaugeProperties& b);
+
 
 }  // namespace kro

@@ -18,9 +18,9 @@ using platform::TRect;
 TShapeMeasures PaintRunningStrip(TBitmap& image, const TRect& r, const TGaugeLook& look) {
   TShapeMeasures out;
   if (look.properties.runing_step < 1) return out;
-  // The texture is drawn with the mark it is given here, and keeps it.
+  // The texture is drawn transparent exactly when TransparentFore is set;
+  // the property itself is left as it is.
   const bool transparent = look.properties.transparent_fore;
-  out.fore_texture_transparent = transparent;
   const TBitmap& t = look.properties.texture_on_fore;
   if (t.Empty()) return out;
 

@@ -18,9 +18,9 @@ using platform::TRect;
 
 namespace {
 
-// The canvas measures and draws with the gauge's font and engine.
+// The canvas measures and draws with the gauge's font, in the engine of
+// the face (the block font without one).
 void TakeFont(TCanvas& c, const TGaugeLook& look) {
-  c.SetFontEngine(look.engine);
   c.Font().Assign(look.properties.font);
 }
 
@@ -89,7 +89,6 @@ void PaintText(TBitmap& image, const TRect& r, const TGaugeLook& look) {
     TBitmap mask(image.Width(), image.Height());
     ClearToBlack(mask);
     TCanvas& m = mask.Canvas();
-    m.SetFontEngine(look.engine);
     m.Brush().SetStyle(platform::bsClear);
     m.Font().Assign(gauge.font);
     m.Font().SetColor(platform::clWhite);

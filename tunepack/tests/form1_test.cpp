@@ -161,26 +161,34 @@ TEST_F(MusicForm, AllBoxAloneIsNoFaction) {
   EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::NoFaction()});
 }
 
-// The gauge as the window designs it, each setting written out: most
-// equal the gauge's initial values, so one that the window's set-up gets
-// wrong shows only here. Its text is the one at rest, not the designed
-// "%d%%".
+// The gauge as the window designs it, compared as one value with every
+// setting: most equal the gauge's initial values, so one that the window's
+// set-up gets wrong shows only here. Its text is the one at rest, not the
+// designed "%d%%".
 TEST_F(MusicForm, TheGaugeIsSetAsDesignedAndAtRest) {
   auto form = Open();
   const kro::TKroGauge& g = form->progressbar1;
-  const kro::TGFont& f = g.Font();
-  EXPECT_EQ(g.ForeColor(), platform::clNavy);
-  EXPECT_EQ(std::tuple(f.Color(), f.Name(), f.Height(), f.Style() == platform::TFontStyles()),
-            std::tuple(platform::clBlack, std::string("MS Sans Serif"), -11, true));
-  EXPECT_EQ(std::tuple(f.ColorOnFilled(), f.ColorOnBackground(), f.FixTextColor()),
-            std::tuple(platform::clWhite, platform::clBlack, false));
-  EXPECT_EQ(std::tuple(g.TransparentFore(), g.TransparentBack(), g.ForeAsBlocks(), g.ForeBlockSize(),
-                       g.TextInCenterFore()),
-            std::tuple(false, false, false, 0, false));
-  EXPECT_EQ(std::tuple(g.Pie3DHeight(), g.Pie3DColor(), g.Edge(), g.RunningStrip(), g.RuningStep()),
-            std::tuple(20, platform::clBlack, 0, false, 1));
-  EXPECT_EQ(g.Text(), platform::Utf8ToCp1251("Добавьте свою музыку"));
-  EXPECT_EQ(g.Progress(), 0);
+  // The window's settings written out; the rest keep the initial values.
+  kro::TGaugeProperties designed;
+  designed.fore_color = platform::clNavy;
+  designed.font.SetColor(platform::clBlack);
+  designed.font.SetName("MS Sans Serif");
+  designed.font.SetHeight(-11);
+  designed.font.SetStyle(platform::TFontStyles());
+  designed.font.SetColorOnFilled(platform::clWhite);
+  designed.font.SetColorOnBackground(platform::clBlack);
+  designed.font.SetFixTextColor(false);
+  designed.progress = 0;
+  designed.text = platform::Utf8ToCp1251("Добавьте свою музыку");  // the text at rest
+  designed.transparent_fore = designed.transparent_back = designed.fore_as_blocks = false;
+  designed.fore_block_size = 0;
+  designed.text_in_center_fore = false;
+  designed.pie_3d_height = 20;
+  designed.pie_3d_color = platform::clBlack;
+  designed.edge = 0;
+  designed.running_strip = false;
+  designed.runing_step = 1;
+  EXPECT_TRUE(g.Properties() == designed);
   EXPECT_EQ(g.Parent(), form.get());
   EXPECT_EQ((std::array{g.Left(), g.Top(), g.Width(), g.Height()}), (std::array{8, 292, 625, 17}));
   EXPECT_TRUE(form->Button2.Font().Style().Contains(platform::fsBold));

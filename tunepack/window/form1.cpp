@@ -8,10 +8,25 @@
 #include "tunepack/music/track_files.h"
 
 namespace tunepack {
+namespace {
+
+// The gauge's settings as the window designs them: its font is the form's
+// (black, no style, white over the fill and black elsewhere, as the
+// gauge's initial font); every other setting is the gauge's initial value.
+kro::TGaugeProperties DesignedGauge() {
+  kro::TGaugeProperties gauge;
+  gauge.font.SetName("MS Sans Serif");
+  gauge.font.SetHeight(-11);
+  return gauge;
+}
+
+}  // namespace
 
 TForm1::TForm1() : installer_(status_, *this, *this, runner_) {
   LayOut();
-  SetUpGauge();
+  // The designed settings, taken as a form description is loaded: no
+  // range check and one paint.
+  progressbar1.LoadProperties(DesignedGauge());
   Created();
 }
 
@@ -77,39 +92,9 @@ void TForm1::LayOut() {
   Button2.OnClick = [this] { Button2Click(); };
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };
+  OnCloseQuery = [this](platform::TCloseFrom from) { return FormCloseQuery(from); };
   OnClose = [this] { FormClose(); };
   OnDropFiles = [this](const std::vector<std::string>& paths) { FormDropFiles(paths); };
-}
-
-void TForm1::SetUpGauge() {
-  // The designed settings, applied as a form description is loaded: no
-  // range check and no paint until all are in, then one paint.
-  kro::TKroGauge& g = progressbar1;
-  status_.Attach(&g);
-  g.BeginLoading();
-  g.SetForeColor(platform::clNavy);
-  kro::TGFont font;
-  font.SetColor(platform::clBlack);
-  font.SetName("MS Sans Serif");
-  font.SetHeight(-11);
-  font.SetStyle(platform::TFontStyles());
-  g.SetFont(font);
-  g.Font().SetColorOnFilled(platform::clWhite);
-  g.Font().SetColorOnBackground(platform::clBlack);
-  g.Font().SetFixTextColor(false);
-  g.SetProgress(0);
-  g.SetText("%d%%");
-  g.SetTransparentFore(false);
-  g.SetTransparentBack(false);
-  g.SetForeAsBlocks(false);
-  g.SetForeBlockSize(0);
-  g.SetTextInCenterFore(false);
-  g.SetPie3DHeight(20);
-  g.SetPie3DColor(platform::clBlack);
-  g.SetEdge(0);
-  g.SetRunningStrip(false);
-  g.SetRuningStep(1);
-  g.EndLoading();
 }
 
 int TForm1::Count() const { return ListBox1.Count(); }
@@ -170,9 +155,26 @@ void TForm1::FormShow() {
   installer_.GameDir = *folder;
 }
 
+bool TForm1::FormCloseQuery(platform::TCloseFrom from) {
+  if (!installer_.Running() || installer_.Aborted()) return true;
+  if (from == platform::TCloseFrom::kOutside) {
+    installer_.Abort();
+    return true;
+  }
+  if (asking_) return false;  // the question is on the screen already
+  asking_ = true;
+  const bool stop = platform::Application().Ask(texts::StopAndClose());
+  asking_ = false;
+  // Closed from outside while the question was open: stopped already.
+  if (installer_.Aborted()) return true;
+  if (!stop) return false;
+  installer_.Abort();
+  return true;
+}
+
 void TForm1::FormClose() {
-  // A run under way goes on to its end; its later messages close by
-  // themselves, and the program ends when it is over.
+  // A run stopped by the close unwinds without a word; its last messages
+  // close by themselves, and the program ends when it has returned.
   if (installer_.Running()) platform::Application().Terminate();
 }
 

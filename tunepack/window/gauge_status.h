@@ -7,14 +7,14 @@ namespace tunepack {
 
 class GaugeStatus : public StatusGauge {
  public:
-  // The gauge is made with the window's other controls, after this.
-  void Attach(kro::TKroGauge* gauge) { gauge_ = gauge; }
-  int Progress() const override { return gauge_->Progress(); }
-  void SetProgress(int value) override { gauge_->SetProgress(value); }
-  void SetText(const std::string& text) override { gauge_->SetText(text); }
+  // The window's gauge, made before this with the other controls.
+  explicit GaugeStatus(kro::TKroGauge& gauge) : gauge_(gauge) {}
+  int Progress() const override { return gauge_.Progress(); }
+  void SetProgress(int value) override { gauge_.SetProgress(value); }
+  void SetText(const std::string& text) override { gauge_.SetText(text); }
 
  private:
-  kro::TKroGauge* gauge_ = nullptr;
+  kro::TKroGauge& gauge_;
 };
 
 }  // namespace tunepack

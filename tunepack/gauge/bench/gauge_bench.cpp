@@ -78,7 +78,8 @@ void BM_KroGaugeComposeOnly(benchmark::State& state) {
   gauge.SetBounds(0, 0, 625, 17);
   MakeMusicGauge(gauge);
   for (auto _ : state) {
-    gauge.Paint();
+    gauge.Refresh();  // not seen: marked for a paint, which the next call makes
+    benchmark::DoNotOptimize(gauge.PictureForScreen().Pixels().data());
     benchmark::ClobberMemory();
   }
 }

@@ -113,7 +113,7 @@ TEST(GaugeBar, BlocksRoundTheFillDownToWholeBlocks) {
     g.SetForeBlockSize(c.block_size);
     g.SetProgress(c.progress);
     EXPECT_EQ(g.FillLength(), c.fill);
-    EXPECT_EQ(g.BlockLength(), c.drawn);
+    EXPECT_EQ(g.BarLengths().block, c.drawn);
     EXPECT_TRUE(PictureIs(g.ControlPicture(), [&](int x, int y) {
       if (x == 0 || y == 0 || x == c.width - 1 || y == 5) return clBlack;
       return x < c.drawn ? clGreen : clWhite;
@@ -167,7 +167,7 @@ TEST(GaugeBar, CappedForeHoldsAFullHorizontalFillToTheControlWidth) {
     g.SetForeBlockSize(30);
     g.SetProgress(100);
     EXPECT_EQ(g.FillLength(), c.fill) << c.kind;
-    EXPECT_EQ(g.BlockLength(), c.drawn) << c.kind;
+    EXPECT_EQ(g.BarLengths().block, c.drawn) << c.kind;
   }
 }
 

@@ -1,8 +1,8 @@
 // Extreme values of every integer property: each kind, with and without
 // textures, blocks, caps and the strip, under every text placement, paints
-// without overflowing an int (run under UBSan this aborts on the first
-// overflow), without making images larger than the picture, and gives a
-// picture of the client size.
+// without overflowing an int (the test command runs it under UBSan too, in
+// the clang build, where the first overflow aborts it), without making
+// images larger than the picture, and gives a picture of the client size.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -41,7 +41,6 @@ const std::vector<Property>& Properties() {
       {"Edge", [](TestGauge& g, int v) { g.SetEdge(v); }},
       {"ForeBlockSize", [](TestGauge& g, int v) { g.SetForeBlockSize(v); }},
       {"RuningStep", [](TestGauge& g, int v) { g.SetRuningStep(v); }},
-      {"StripOffset", [](TestGauge& g, int v) { g.SetStripOffset(v); }},
       {"MinValue", [](TestGauge& g, int v) { SetRange(g, v, 100, 50); }},
       {"MaxValue", [](TestGauge& g, int v) { SetRange(g, 0, v, 50); }},
       {"Progress", [](TestGauge& g, int v) { SetRange(g, 0, 100, v); }},
@@ -103,8 +102,8 @@ void PaintEveryPlacement(TestGauge& g, const std::string& what) {
     g.SetVerTextAlignment(v);
     g.Refresh();
     const TBitmap& p = g.ControlPicture();
-    ASSERT_EQ(p.Width(), std::max(g.ClientWidth(), 0)) << what;
-    ASSERT_EQ(p.Height(), std::max(g.ClientHeight(), 0)) << what;
+    ASSERT_EQ(p.Width(), std::max(g.Width(), 0)) << what;
+    ASSERT_EQ(p.Height(), std::max(g.Height(), 0)) << what;
   }
 }
 
@@ -126,6 +125,35 @@ TEST(GaugeExtremes, EveryIntPropertyAtItsLimitsPaintsOnEveryKind) {
           }
 }
 
+// The strip's offset at its limits, on the two bar kinds: nothing in the
+// control moves the strip, so the offset reaches only the painters, which
+// are given it in the look. The shape and the text are painted on every
+// placement.
+TEST(GaugeExtremes, StripOffsetsAtTheirLimitsPaintOnTheBars) {
+  for (const TKroGaugeKind kind : {kgkHorizontalBar, kgkVerticalBar})
+    for (const TBorderStyle border : {bsSingle, bsNone})
+      for (const int value : kExtremes)
+        for (const auto& [h, v] : kPlacements) {
+          TestGauge g(40, 30);
+          g.SetKind(kind);
+          g.SetBorderStyle(border);
+          g.SetTextureOnFore(Image(50, 6, [](int x, int) { return x % 3 ? clBlue : clWhite; }));
+          g.SetRunningStrip(true);
+          g.SetTransparentFore(true);
+          g.SetHorTextAlignment(h);
+          g.SetVerTextAlignment(v);
+          TGaugeLook look = g.Look();
+          look.strip_offset = value;
+          const TRect r = g.PaintRect();
+          TBitmap composite(r.Right, r.Bottom);
+          ClearToBlack(composite);
+          const TShapeMeasures measures = PaintBar(composite, r, look);
+          EXPECT_EQ(measures.lengths->fill, 0) << value;
+          PaintText(composite, r, look);
+          EXPECT_EQ(composite.Width(), r.Right) << value;
+        }
+}
+
 // The client size itself at its limits; a size of INT_MAX comes with 0 for
 // the other side, so that no pixel has to be made.
 TEST(GaugeExtremes, ClientSizesAtTheirLimitsPaintOnEveryKind) {
@@ -140,7 +168,7 @@ TEST(GaugeExtremes, ClientSizesAtTheirLimitsPaintOnEveryKind) {
           g.SetBorderStyle(border);
           look.set(g);
           g.SetProgress(50);
-          g.SetClientSize(w, h);
+          g.SetBounds(0, 0, w, h);
           PaintEveryPlacement(g, "kind " + std::to_string(kind) + ", " + look.name + ", size " + std::to_string(w) +
                                      " x " + std::to_string(h) + (border == bsSingle ? ", bordered" : ""));
         }

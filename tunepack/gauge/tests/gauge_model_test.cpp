@@ -18,10 +18,11 @@ using gauge_testing::TestGauge;
 // of the left half and white beyond it, with the percentage in the middle
 // in two colours (white over the fill, black over the background).
 TEST(GaugeModel, ANewGaugeShowsTheInitialLook) {
-  const TKroGaugeCore plain;
-  EXPECT_EQ(plain.ClientWidth(), 150);
-  EXPECT_EQ(plain.ClientHeight(), 20);
+  const TKroGauge plain;
+  EXPECT_EQ(plain.Width(), 150);
+  EXPECT_EQ(plain.Height(), 20);
   EXPECT_TRUE(plain.Frame3D());  // the container's sunken frame
+  EXPECT_TRUE(plain.Framed());
   EXPECT_TRUE(plain.TextureOnBack().Empty());
   EXPECT_TRUE(plain.TextureOnFore().Empty());
 

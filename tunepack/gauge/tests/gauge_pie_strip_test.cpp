@@ -164,9 +164,32 @@ TEST(GaugeStrip, OffsetGoesBackToZeroOnceTheWrapReachesAWholeTexture) {
     g.SetTextureOnFore(Columns(700, 15));
     g.SetRunningStrip(true);
     g.SetRuningStep(c.step);
-    g.SetStripOffset(c.offset);
+    TGaugeLook look = g.Look();
+    look.strip_offset = c.offset;
+    platform::TBitmap shape(624, 16);
+    const TShapeMeasures measures = PaintBar(shape, {1, 1, 624, 16}, look);
+    EXPECT_EQ(measures.strip_offset.value_or(c.offset), c.after) << c.step << " " << c.offset;
+  }
+  // The gauge's own offset is 0 from creation, and a paint keeps it there.
+  TestGauge g(625, 17);
+  g.SetTextureOnFore(Columns(700, 15));
+  g.SetRunningStrip(true);
+  g.Refresh();
+  EXPECT_EQ(g.StripOffset(), 0);
+}
+
+// The strip draws the texture transparent exactly when TransparentFore is
+// set; the texture's own mark, a property the program set, stays as it was.
+TEST(GaugeStrip, APaintLeavesTheTexturesMarkAlone) {
+  for (const bool mark : {false, true}) {
+    TestGauge g(625, 17);
+    platform::TBitmap texture = Columns(100, 15);
+    texture.SetTransparent(mark);
+    g.SetTextureOnFore(texture);
+    g.SetRunningStrip(true);
+    g.SetTransparentFore(!mark);
     g.Refresh();
-    EXPECT_EQ(g.StripOffset(), c.after) << c.step << " " << c.offset;
+    EXPECT_EQ(g.TextureOnFore().Transparent(), mark);
   }
 }
 
@@ -232,12 +255,16 @@ TEST(GaugeStrip, ExtremeOffsetsAndThicknessesPaintQuickly) {
   strip.SetShowText(false);
   strip.SetTextureOnFore(Columns(700, 15));
   strip.SetRunningStrip(true);
-  strip.SetStripOffset(2147483000);
-  strip.Refresh();  // the texture lies far to the right; its wrap covers the bar in white
-  EXPECT_EQ(strip.ControlPicture().Pixel(300, 8), clWhite);
-  strip.SetStripOffset(-2147483000);
-  strip.Refresh();
-  EXPECT_EQ(strip.ControlPicture().Pixel(300, 8), clWhite);
+  // The texture lies far to the right (or left); its wrap covers the bar
+  // in white.
+  for (const int offset : {2147483000, -2147483000}) {
+    TGaugeLook look = strip.Look();
+    look.strip_offset = offset;
+    platform::TBitmap shape(624, 16);
+    ClearToBlack(shape);
+    PaintBar(shape, {1, 1, 624, 16}, look);
+    EXPECT_EQ(shape.Pixel(300, 8), clWhite) << offset;
+  }
 
   TestGauge pie(100, 80);
   pie.SetShowText(false);

@@ -1,38 +1,64 @@
 #pragma once
-// Helpers of the gauge tests: a core gauge drawing with the block font, and
+// Helpers of the gauge tests: the control without a face, drawing its text
+// with the block font (the canvases' engine while no face is set), and
 // whole-picture comparisons against an expected colour per pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 
-#include "platform/canvas/block_font.h"
-#include "tunepack/gauge/kro_gauge_core.h"
+#include "tunepack/gauge/cm_KroGauges.h"
+#include "tunepack/gauge/gauge_kinds.h"
+#include "tunepack/gauge/painters.h"
 #include "tunepack/gauge/tests/paint_counting.h"
 
 namespace gauge_testing {
 
-// A gauge of the given size whose text is drawn with the block font; it
-// counts its paints and shows the lengths of the last bar paint.
-class TestGauge : public PaintCounting<kro::TKroGaugeCore> {
+// What a face's native control tells a self-painted control and no more:
+// it is seen, so that a repaint asked for by a setter paints at once, as it
+// does on a face. Nothing is shown anywhere.
+class SeenNative : public platform::NativeControl {
+ public:
+  void SetBounds(int, int, int, int) override {}
+  void SetVisible(bool) override {}
+  void SetEnabled(bool) override {}
+  void SetFont(const platform::TFont&) override {}
+  void SetHint(const std::string&, bool) override {}
+  void SetFocus() override {}
+  bool Focused() const override { return false; }
+  bool Showing() const override { return true; }
+};
+
+// A seen gauge of the given size that counts its paints.
+class TestGauge : public PaintCounting<kro::TKroGauge> {
  public:
   explicit TestGauge(int width = 150, int height = 20) {
-    SetFontEngine(&block_font_);
-    SetClientSize(width, height);
+    SetBounds(0, 0, width, height);
+    AttachNative(std::make_unique<SeenNative>());
   }
-  using kro::TKroGaugeCore::BlockLength;
-  using kro::TKroGaugeCore::FillLength;
-  using kro::TKroGaugeCore::Refresh;
+  // The picture as last painted (a face shows it).
+  const platform::TBitmap& ControlPicture() const { return Picture(); }
 
- private:
-  platform::TBlockFont block_font_;
+  // The paint rectangle of the gauge as it stands, and the lengths the bar
+  // painter measures on it.
+  platform::TRect PaintRect() const {
+    const bool bordered = BorderStyle() == kro::bsSingle && kro::KindTraits(Kind()).rectangle_border;
+    return bordered ? platform::TRect{1, 1, Width() - 1, Height() - 1} : platform::TRect{0, 0, Width(), Height()};
+  }
+  kro::TFillLengths BarLengths() const {
+    const platform::TRect r = PaintRect();
+    platform::TBitmap shape(std::max(r.Right, 0), std::max(r.Bottom, 0));
+    return kro::PaintBar(shape, r, Look()).lengths.value_or(kro::TFillLengths{});
+  }
 };
 
 // The music window's gauge: 625 x 17, bordered, navy on white, text "%d%%"
 // in white over the fill and black elsewhere, a font 11 pixels high.
 inline void MakeMusicGauge(TestGauge& g) {
-  g.SetClientSize(625, 17);
+  g.SetBounds(0, 0, 625, 17);
   g.SetForeColor(platform::clNavy);
   g.Font().SetHeight(-11);
 }

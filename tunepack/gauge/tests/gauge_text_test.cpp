@@ -2,6 +2,7 @@
 // italics and a template that cannot be formatted.
 #include <gtest/gtest.h>
 
+#include "platform/testing/recording_prompts.h"
 #include "tunepack/gauge/tests/gauge_test_support.h"
 #include "tunepack/gauge/text_format.h"
 
@@ -196,16 +197,22 @@ TEST(GaugeText, ItalicTextIsRecolouredAThirdFurtherRight) {
   }));
 }
 
+// The error of a paint asked for by a setter goes to the error display,
+// once per paint; the setter itself returns.
 TEST(GaugeText, AFailingTemplateKeepsThePreviousPicture) {
+  platform::testing::RecordingPrompts prompts;
   TestGauge g;
   MakeMusicGauge(g);
   g.SetProgress(50);
   const platform::TBitmap before = g.ControlPicture();
-  EXPECT_THROW(g.SetText("%s%%"), kro::EConvertError);
+  g.SetText("%s%%");
   EXPECT_EQ(g.Text(), "%s%%");
   EXPECT_EQ(g.ControlPicture().Pixels(), before.Pixels());
-  EXPECT_THROW(g.SetProgress(60), kro::EConvertError);
+  g.SetProgress(60);
   EXPECT_EQ(g.ControlPicture().Pixels(), before.Pixels());
+  ASSERT_EQ(prompts.Errors().size(), 2u);
+  EXPECT_EQ(prompts.Errors()[0], prompts.Errors()[1]);
+  EXPECT_FALSE(prompts.Errors()[0].empty());
   g.SetText("%d%%");
   EXPECT_NE(g.ControlPicture().Pixels(), before.Pixels());
 }

@@ -6,7 +6,6 @@
 #include <QSet>
 #include <QTest>
 
-#include "platform/canvas/block_font.h"
 #include "platform/controls/form.h"
 #include "platform/qtui/qt_face.h"
 #include "platform/qtui/qt_font_engine.h"
@@ -59,8 +58,6 @@ TEST(GaugeWidget, DefaultsOfTheControl) {
 TEST(GaugeWidget, SettersPaintBeforeTheyReturn) {
   Window w;
   w.Show();
-  platform::TBlockFont block;
-  w.gauge.SetFontEngine(&block);
   w.gauge.SetShowText(false);
   const int before = w.gauge.PaintCount();
   w.gauge.SetProgress(50);
@@ -79,7 +76,7 @@ TEST(GaugeWidget, AHiddenGaugePaintsWhenItIsShown) {
   w.Show();
   QApplication::processEvents();
   EXPECT_GE(w.gauge.PaintCount(), 1);
-  EXPECT_EQ(w.gauge.ControlPicture().Width(), 625);
+  EXPECT_EQ(w.gauge.PictureForScreen().Width(), 625);
 }
 
 TEST(GaugeWidget, ContainerDrawsTheSunkenFrameJustOutside) {

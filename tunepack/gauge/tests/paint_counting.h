@@ -1,16 +1,18 @@
 #pragma once
-// A gauge (the core or the Qt control) that counts how often it paints.
+// A gauge that counts how often it paints its picture.
 namespace gauge_testing {
 
 template <class Gauge>
 class PaintCounting : public Gauge {
  public:
   using Gauge::Gauge;
-  void Paint() override {
-    ++paints_;
-    Gauge::Paint();
-  }
   int PaintCount() const { return paints_; }
+
+ protected:
+  void PaintPicture() override {
+    ++paints_;
+    Gauge::PaintPicture();
+  }
 
  private:
   int paints_ = 0;
