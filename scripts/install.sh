@@ -156,6 +156,8 @@ if [ $uninstall = 1 ]; then
     case "${kinds[i]}" in
       # A file listed by an earlier version of this script, without its checksum.
       file) rm -f -- "$path" ;;
+      # A copy on its way to its place, left by an install killed meanwhile.
+      copy) if [ -f "$path" ] && [ ! -L "$path" ]; then rm -f -- "$path"; fi ;;
       # A command is ours while it still names our program.
       link) if [ -L "$path" ]; then
               case "$(readlink -- "$path")" in "$home"/*) rm -f -- "$path" ;; esac
@@ -304,8 +306,14 @@ put() {
          return 0 ;;
     esac
   fi
+  # Copied beside the target under a name of ours, then renamed over it, so
+  # that a kill during the copy leaves no half file under the target's
+  # name (its checksum would match nothing, and it would stay forever).
+  local copy="$2.stalker-tools-new"
   note "placed $(checksum "$1") $2"
-  install -T -m "${3:-644}" -- "$1" "$2"
+  note "copy $copy"
+  install -T -m "${3:-644}" -- "$1" "$copy"
+  mv -fT -- "$copy" "$2"
 }
 
 put "$bin/taskgen/taskgen" "$home/taskgen/taskgen" 755

@@ -99,26 +99,34 @@ done
 [ "$(state "$parent")" = "$before" ] || fail "something changed beside a home with a line break"
 
 # An install killed at each of its steps (here: at files it places, from
-# the first to the last of the ten) leaves a list, and the uninstall takes
-# away all it placed.
+# the first to the last of the ten, before a copy and during one) leaves a
+# list, and the uninstall takes away all it placed.
 mkdir -p "$work/killing"
 cat >"$work/killing/install" <<'KILL'
-#!/bin/sh
-# Kills the installing script at the call numbered $KILL_AT.
+#!/bin/bash
+# Kills the installing script at the call numbered $KILL_AT, after copying
+# the first $KILL_AFTER bytes (a kill during the copy) when that is set.
 n=$(($(cat "$KILL_COUNT" 2>/dev/null || echo 0) + 1))
 echo "$n" >"$KILL_COUNT"
-[ "$n" -eq "$KILL_AT" ] && kill -9 "$PPID"
+if [ "$n" -eq "$KILL_AT" ]; then
+  [ -n "${KILL_AFTER:-}" ] && head -c "$KILL_AFTER" -- "${@: -2:1}" >"${@: -1}"
+  kill -9 "$PPID"
+  exit 1
+fi
 exec /usr/bin/install "$@"
 KILL
 chmod +x "$work/killing/install"
-for at in 1 2 4 6 8 10; do
-  home=$work/killed-at-$at
+for at in 1 2 4 6 8 10 1:100 5:100 10:50; do
+  after=${at#*:}
+  [ "$after" != "$at" ] || after=
+  at=${at%%:*}
+  home=$work/killed-at-$at-after-${after:-0}
   mkdir -p "$home"
   user_files "$home" before
   before=$(state "$home")
   rm -f "$work/count"
   # (Through sh, which does not report the kill as bash does.)
-  if HOME=$home PATH="$work/killing:$PATH" KILL_AT=$at KILL_COUNT=$work/count \
+  if HOME=$home PATH="$work/killing:$PATH" KILL_AT=$at KILL_AFTER=$after KILL_COUNT=$work/count \
        sh -c '"$@"' sh "$install" --bin "$bin" >/dev/null 2>&1; then
     fail "the install was not killed at its step $at"
   fi
