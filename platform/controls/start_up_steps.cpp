@@ -5,14 +5,21 @@
 #include "platform/controls/form.h"
 #include "platform/file_io/program_folder.h"
 
-#include <algorithm>
-
 namespace platform {
 
-std::vector<std::string> FileArguments(std::vector<std::string> arguments) {
-  const auto end_of_options = std::find(arguments.begin(), arguments.end(), "--");
-  if (end_of_options != arguments.end()) arguments.erase(end_of_options);
-  return arguments;
+StartArguments SplitArguments(const std::vector<std::string>& arguments) {
+  StartArguments split;
+  bool options_end = false;
+  for (const std::string& argument : arguments) {
+    if (!options_end && argument == "--") {
+      options_end = true;
+    } else if (!options_end && argument.size() > 1 && argument[0] == '-') {
+      split.options_left_out.push_back(argument);
+    } else {
+      split.files.push_back(argument);
+    }
+  }
+  return split;
 }
 
 int RunStartUpSteps(const std::string& title, NativeStartUp& native,

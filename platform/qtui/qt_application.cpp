@@ -83,10 +83,16 @@ class QtStartUp : public NativeStartUp {
   }
   Face& face() override { return *face_; }
   // The files among the arguments, each made a full path against the
-  // current folder.
+  // current folder; an option left out is said on the error output.
   std::vector<std::string> StartFiles() override {
-    std::vector<std::string> files =
-        FileArguments(argc_ > 1 ? std::vector<std::string>(argv_ + 1, argv_ + argc_) : std::vector<std::string>());
+    StartArguments split =
+        SplitArguments(argc_ > 1 ? std::vector<std::string>(argv_ + 1, argv_ + argc_) : std::vector<std::string>());
+    for (const std::string& option : split.options_left_out)
+      std::fprintf(stderr,
+                   "%s: %s is no option of this program and is left out "
+                   "(give -- before a file whose name begins with -).\n",
+                   Cp1251ToUtf8(title_).c_str(), option.c_str());
+    std::vector<std::string> files = std::move(split.files);
     for (std::string& file : files) {
       std::error_code error;
       const std::filesystem::path full = std::filesystem::absolute(file, error);

@@ -54,7 +54,7 @@ class Win32StartUp : public NativeStartUp {
     if (!arguments) return given;
     for (int i = 1; i < count; ++i) given.push_back(Utf16ToUtf8(arguments[i]));
     ::LocalFree(arguments);
-    std::vector<std::string> files = FileArguments(std::move(given));
+    std::vector<std::string> files = SplitArguments(given).files;
     for (std::string& file : files) file = Utf16ToUtf8(FullPath(Utf8ToUtf16(file).c_str()));
     return files;
   }

@@ -1,8 +1,8 @@
 // A tool's start-up on the Qt face, given arguments as a file manager, a
-// desktop entry or a user at a shell gives them: every argument is a file,
-// also one that looks like one of Qt's own options, the first "--" ends the
-// options, and the files reach the main form, as full paths, after its
-// first show. The test runs the real start-up; it owns the Qt application,
+// desktop entry or a user at a shell gives them: Qt takes none of them (an
+// option of its own is left out, and what follows it is a file), the first
+// "--" ends the options, and the files reach the main form, as full paths,
+// after its first show. The test runs the real start-up; it owns the Qt application,
 // so it has a plain test main, and it asks for the offscreen platform
 // through Qt's environment, as the command line no longer can.
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ Started Start(std::vector<std::string> arguments) {
   return started;
 }
 
-TEST(QtStartUp, EveryArgumentReachesTheFormAsAFileAfterItsFirstShow) {
+TEST(QtStartUp, TheFilesGivenReachTheFormAfterItsFirstShow) {
   ASSERT_EQ(::setenv("QT_QPA_PLATFORM", "offscreen", 1), 0);
   testing::TempFolder folder;
   ASSERT_EQ(::chdir(folder.Path().c_str()), 0);
@@ -60,13 +60,11 @@ TEST(QtStartUp, EveryArgumentReachesTheFormAsAFileAfterItsFirstShow) {
   };
   const Case cases[] = {
       {{"Мои квесты/бандит.qti", "/music/Трек 1.MP3"}, {here + "Мои квесты/бандит.qti", "/music/Трек 1.MP3"}},
-      // Qt's own options are files of ours, and so is what follows them.
-      {{"-platform", "good.qti"}, {here + "-platform", here + "good.qti"}},
-      {{"-style", "good.qti"}, {here + "-style", here + "good.qti"}},
-      {{"-platform", "offscreen", "-display", ":99", "x.mp3"},
-       {here + "-platform", here + "offscreen", here + "-display", here + ":99", here + "x.mp3"}},
-      {{"-reverse", "--style=fusion", "-qwindowgeometry", "1x1"},
-       {here + "-reverse", here + "--style=fusion", here + "-qwindowgeometry", here + "1x1"}},
+      // Qt's own options are no options here: left out, and what follows
+      // them is a file.
+      {{"-platform", "good.qti"}, {here + "good.qti"}},
+      {{"-style", "good.qti"}, {here + "good.qti"}},
+      {{"-reverse", "--style=fusion", "-qwindowgeometry", "1x1", "x.mp3"}, {here + "1x1", here + "x.mp3"}},
       // The first "--" ends the options and is no file; one after it is.
       {{"--", "good.qti"}, {here + "good.qti"}},
       {{"--", "-platform", "--"}, {here + "-platform", here + "--"}},
