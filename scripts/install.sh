@@ -175,7 +175,11 @@ if [ $uninstall = 1 ]; then
   # The file-type database: where the install made the folder and no
   # package is left in it, the database files go and so does our type's
   # file; otherwise it is made again from what is left.
-  if printf '%s\n' "${dirs[@]}" | grep -qxF -- "$mime" && [ -d "$mime/packages" ] &&
+  # (Looked up without a pipe: grep -q leaving early would fail the
+  # pipeline by SIGPIPE now and then, under pipefail.)
+  mime_ours=0
+  for dir in "${dirs[@]}"; do [ "$dir" != "$mime" ] || mime_ours=1; done
+  if [ $mime_ours = 1 ] && [ -d "$mime/packages" ] &&
      [ -z "$(ls -A -- "$mime/packages")" ]; then
     for name in "${mime_database[@]}"; do
       [ -f "$mime/$name" ] && [ ! -L "$mime/$name" ] && rm -f -- "$mime/$name"
