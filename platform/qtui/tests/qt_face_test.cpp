@@ -92,8 +92,8 @@ TEST_F(QtFaceTest, ACommitOverASelectionKeepsTheSingleLineAndTheLimit) {
   form.Show();
   auto* edit = static_cast<QLineEdit*>(QtWidget(field));
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(std::string(c.set)) + " [" + std::to_string(c.from) + ", " +
-                 std::to_string(c.to) + ") " + testing::PrintToString(std::string(c.committed)));
+    SCOPED_TRACE(::testing::PrintToString(std::string(c.set)) + " [" + std::to_string(c.from) + ", " +
+                 std::to_string(c.to) + ") " + ::testing::PrintToString(std::string(c.committed)));
     field.SetText(c.set);
     edit->setSelection(c.from, c.to - c.from);
     QInputMethodEvent commit(QString(), {});
