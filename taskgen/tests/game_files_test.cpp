@@ -8,13 +8,16 @@
 #endif
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/file_io/file_access.h"
 #include "platform/file_io/path_delim.h"
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/small_disk.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/user_lookalikes.h"
 #include "taskgen/logic/game_fragments.h"
 #include "taskgen/tests/quest_fixtures.h"
 
@@ -188,6 +191,21 @@ TEST_F(GenerateGameFilesTest, WritesTheThreeFilesSilently) {
   EXPECT_EQ(ReadFile(Path("esc_q1", "_task.xml")), TaskSection(q, vocabulary));
   EXPECT_EQ(ReadFile(Path("esc_q1", "_text.xml")), StringTable(q));
   EXPECT_EQ(ReadFile(Path("esc_q1", "_descr.xml")), Article(q, vocabulary));
+}
+
+// Files of the user's named like our temporary files, beside each fragment,
+// stay byte for byte however often the fragments are written.
+TEST_F(GenerateGameFilesTest, TheUsersFilesNamedLikeTemporaryOnesStay) {
+  std::vector<std::unique_ptr<platform::testing::UserLookalikes>> lookalikes;
+  for (const char* suffix : {"_task.xml", "_text.xml", "_descr.xml"})
+    lookalikes.push_back(std::make_unique<platform::testing::UserLookalikes>(Path("esc_q1", suffix)));
+  const QuestRecord q = testing::WorkedExample();
+  for (const char* write : {"the first Создать", "the second Создать"}) {
+    GenerateGameFiles(q, vocabulary, folder.Path());
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(ReadFile(Path("esc_q1", "_task.xml")), TaskSection(q, vocabulary));
+    for (const auto& planted : lookalikes) planted->ExpectIntact(write);
+  }
 }
 
 TEST_F(GenerateGameFilesTest, OverwritesExistingFilesWhole) {
