@@ -27,9 +27,8 @@ class NativeStartUp {
   // programs have no error output to be seen; the text has gone to the
   // error output already.
   virtual void TellWhyNotStarting(const std::string& /*title*/, const std::string& /*text*/) {}
-  // The files the program was started with, as full paths (UTF-8): its
-  // arguments, less those the window system takes for itself. Valid after
-  // Open returned true.
+  // The files the program was started with, as full paths (UTF-8): the
+  // files of its SplitArguments. Valid after Open returned true.
   virtual std::vector<std::string> StartFiles() { return {}; }
   // One copy per program folder (platform/app/one_copy.h), for the tool
   // named title (1251) in program_folder: true when the files went to the
@@ -43,6 +42,18 @@ class NativeStartUp {
   // The files of later starts go to form from now on.
   virtual void HandLaterStartsTo(TForm& /*form*/) {}
 };
+
+// A program's arguments (after the program name), told apart. The tools
+// take no options: before the first "--", an argument that begins with "-"
+// (and is more than "-") is an option, left out, and all others are files,
+// also one that follows an option ("-style good.qti" names good.qti); the
+// first "--" ends the options, so that everything after it is a file ("--"
+// and "-odd.qti" included).
+struct StartArguments {
+  std::vector<std::string> files;
+  std::vector<std::string> options_left_out;
+};
+StartArguments SplitArguments(const std::vector<std::string>& arguments);
 
 // Checks the program folder, opens native, (with one_copy) hands the start
 // files to the copy that runs from the same program folder and ends, sets
