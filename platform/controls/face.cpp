@@ -6,6 +6,7 @@
 namespace platform {
 namespace {
 Face* current_face = nullptr;
+bool report_waits = false;
 }  // namespace
 
 Face* CurrentFace() { return current_face; }
@@ -17,6 +18,24 @@ void SetFace(Face* face) {
     Application().SetProcessMessages([face] { face->ProcessMessages(); });
   else
     Application().SetProcessMessages(nullptr);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void ReportLater(const std::string& message) {
+  Face* face = CurrentFace();
+  if (!face) {
+    Application().ShowException(message);
+    return;
+  }
+  if (report_waits) return;
+  report_waits = true;
+  face->Post([message] {
+    report_waits = false;
+    Application().ShowException(message);
+  });
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include "platform/file_io/file_access.h"
 #include "platform/file_io/program_folder.h"
 #include "platform/qtui/qt_face.h"
+#include "platform/testing/qt_widgets.h"
 #include "platform/qtui/qt_text.h"
 #include "platform/testing/qt_drop.h"
 #include "platform/testing/temp_folder.h"

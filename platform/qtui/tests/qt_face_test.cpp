@@ -1,6 +1,7 @@
 // The Qt face on its own: what it pushes into the widgets and what it
 // hands back to the controls.
 #include "platform/qtui/qt_face.h"
+#include "platform/testing/qt_widgets.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 
 #include "platform/win32ui/win32_api.h"
 #include "platform/win32ui/win32_face.h"
+#include "platform/win32ui/win32_native.h"
 
 #include <shlobj.h>
 
