@@ -12,6 +12,7 @@
 #include "platform/file_io/sys_error.h"
 #include "platform/file_io/whole_file.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/program_folder_override.h"
 
 namespace platform {
 namespace {
