@@ -1,52 +1,123 @@
 #!/usr/bin/env bash
 # check-layers-catches.sh [source root]
-# The layer check catches what it promises: each case below adds one
-# forbidden #include to a copy of the tree, and check-layers.sh must fail
-# on that copy, naming the rule the case breaks.
+# The layer check catches what it promises: each case below plants one
+# forbidden #include in a copy of the tree, in every spelling and every
+# kind of file the compiler takes (written from the root, relative, through
+# another file, in a .hpp, .cc or .inl, a system header, through a macro),
+# and check-layers.py must fail on that copy, naming the rule the case
+# breaks. The last case is one only the compiler's own dependency list
+# shows: it is compiled, and the check reads what the compiler wrote.
 set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+check=$root/scripts/check-layers.py
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
 
-# file | added include | the rule that must report it
+logic='the logic folders include nothing of platform/controls'
+uses='within platform/, a folder uses only what its row of the floors table names'
+# file | the planted line(s), \n between lines | the rule that must report it
 cases=(
-  'taskgen/logic/quest_record.cpp|platform/controls/form.h|the logic folders include nothing of platform/controls'
-  'tunepack/music/conversion.cpp|platform/qtui/qt_face.h|the logic folders include nothing of platform/controls'
-  'tunepack/gauge/paint_bar.cpp|platform/dialogs/file_dialogs.h|the logic folders include nothing of platform/controls'
-  'taskgen/window/form1.cpp|platform/win32ui/win32_face.h|a face only in the faces, the start-ups'
-  'platform/controls/form.cpp|platform/qtui/qt_face.h|platform/controls includes no face'
-  'platform/string_list/string_list.cpp|taskgen/logic/quest_record.h|platform/ includes no tool'
-  'taskgen/logic/quest_record.cpp|tunepack/music/track_files.h|taskgen includes nothing of tunepack'
-  'tunepack/music/track_files.cpp|taskgen/logic/quest_record.h|tunepack includes nothing of taskgen'
-  'tunepack/window/form1.cpp|QWidget|Qt only in the Qt face'
-  'platform/controls/form.cpp|windows.h|windows.h only in the *_windows.cpp files and the Win32 face'
-  'platform/win32ui/win32_edits.cpp|windows.h|the Win32 face includes windows.h only through'
-  "tunepack/tests/window_test.cpp|platform/win32ui/win32_face.h|the Win32 face's headers (which bring windows.h)"
-  'platform/file_io/whole_file.cpp|platform/controls/form.h|within platform/, a folder includes only folders on the floors below'
-  'platform/ini/profile.cpp|platform/dialogs/file_dialogs.h|within platform/, a folder includes only folders on the floors below'
-  # A new file, not yet added to git.
-  'taskgen/logic/new_piece.cpp|platform/controls/form.h|the logic folders include nothing of platform/controls'
+  # Written from the root.
+  "taskgen/logic/quest_record.cpp|#include \"platform/controls/form.h\"|$logic"
+  "tunepack/music/planted.cpp|#include \"platform/qtui/qt_face.h\"|$logic"
+  "tunepack/gauge/planted.cpp|#include \"platform/dialogs/file_dialogs.h\"|$logic"
+  "taskgen/window/form1.cpp|#include \"platform/win32ui/win32_face.h\"|a face only in the faces, the start-ups"
+  "platform/controls/form.cpp|#include \"platform/qtui/qt_face.h\"|platform/controls includes no face"
+  "platform/string_list/string_list.cpp|#include \"taskgen/logic/quest_record.h\"|platform/ includes no tool"
+  "taskgen/logic/quest_record.cpp|#include \"tunepack/music/factions.h\"|taskgen includes nothing of tunepack"
+  "tunepack/music/planted.cpp|#include \"taskgen/logic/quest_record.h\"|tunepack includes nothing of taskgen"
+  "tunepack/window/form1.cpp|#include <QWidget>|Qt only in the Qt face"
+  "platform/controls/form.cpp|#include <windows.h>|the Windows API headers only in the *_windows files"
+  "platform/win32ui/win32_edits.cpp|#include <windows.h>|the Win32 face includes windows.h only through"
+  "tunepack/tests/window_test.cpp|#include \"platform/win32ui/win32_face.h\"|the Win32 face's headers (which bring windows.h)"
+  "platform/file_io/whole_file.cpp|#include \"platform/controls/form.h\"|$uses"
+  "platform/ini/planted.cpp|#include \"platform/dialogs/file_dialogs.h\"|$uses"
+  # Relative spellings.
+  "platform/file_io/planted.cpp|#include \"../controls/form.h\"|$uses"
+  "taskgen/logic/planted.cpp|#include \"../../tunepack/music/factions.h\"|taskgen includes nothing of tunepack"
+  "platform/text/planted.cpp|#include \"./../../platform/canvas/../app/application.h\"|$uses"
+  # Through another file: each include alone is allowed, together they are not.
+  "tunepack/music/planted.cpp|#include \"tunepack/gauge/cm_KroGauges.h\"|$logic"
+  "tunepack/window/planted.cpp|#include \"platform/testing/qt_drop.h\"|Qt only in the Qt face"
+  # The logic and the test helpers.
+  "taskgen/logic/planted.cpp|#include \"platform/testing/temp_folder.h\"|$logic"
+  # Floors that hold but uses that the table does not name.
+  "platform/qtui/planted.cpp|#include \"platform/process/command_line.h\"|$uses"
+  "platform/file_io/planted.cpp|#include \"platform/canvas/color.h\"|$uses"
+  # System headers of the Windows API beside windows.h.
+  "platform/controls/planted.cpp|#include <winsock2.h>|the Windows API headers only in the *_windows files"
+  "platform/controls/planted.cpp|#include <commctrl.h>|the Windows API headers only in the *_windows files"
+  # Every kind of file the compiler takes.
+  "platform/controls/planted.hpp|#include \"platform/qtui/qt_face.h\"|platform/controls includes no face"
+  "tunepack/music/planted.cc|#include <QString>|Qt only in the Qt face"
+  "taskgen/logic/planted.inl|#include \"platform/dialogs/file_dialogs.h\"|$logic"
+  "taskgen/logic/planted.cpp|#include \"planted.inl\"\n|"
 )
 
 mkdir -p "$copy/tree"
-(cd "$root" && git ls-files -z -- '*.h' '*.cpp' | xargs -0 cp --parents -t "$copy/tree")
+(cd "$root" && git ls-files -z -- '*.h' '*.cpp' 'README.md' 'docs/*.md' | xargs -0 cp --parents -t "$copy/tree")
 (cd "$copy/tree" && git init -q && git add -A)
 
 failed=0
-for row in "${cases[@]}"; do
-  IFS='|' read -r file include rule <<<"$row"
-  if [[ $include == */* ]]; then line="#include \"$include\""; else line="#include <$include>"; fi
-  if [ -f "$root/$file" ]; then cp "$root/$file" "$copy/tree/$file"; fi
-  printf '%s\n' "$line" >>"$copy/tree/$file"
-  out=$("$root/scripts/check-layers.sh" "$copy/tree" 2>&1)
+caught() {  # caught <description> <rule> <check's arguments...>
+  local what=$1 rule=$2; shift 2
+  local out st
+  out=$("$check" "$@" "$copy/tree" 2>&1)
   st=$?
-  if [ -f "$root/$file" ]; then cp "$root/$file" "$copy/tree/$file"; else rm "$copy/tree/$file"; fi
-  if [ $st -eq 0 ] || ! grep -qF "Broken rule: $rule" <<<"$out"; then
-    echo "Not caught: $line in $file (expected: $rule)"
+  if [ $st -ne 1 ] || ! grep -qF "Broken rule: $rule" <<<"$out"; then
+    echo "Not caught: $what (expected: $rule)"
     printf '%s\n' "$out" | sed 's/^/    /'
     failed=1
   else
-    echo "Caught: $line in $file"
+    echo "Caught: $what"
   fi
+}
+
+# The copy itself holds: what is caught below is caught for the planted line.
+if ! out=$("$check" "$copy/tree" 2>&1); then
+  echo "The unchanged copy does not hold:"; printf '%s\n' "$out" | sed 's/^/    /'
+  exit 1
+fi
+
+# A row with an empty rule adds a helper line to the next case's file set.
+extra_file="" extra_line=""
+for row in "${cases[@]}"; do
+  IFS='|' read -r file line rule <<<"$row"
+  line=$(printf '%b' "$line")
+  if [ -z "$rule" ]; then extra_file=$file extra_line=$line; continue; fi
+  # A case plants into an existing file or makes a new one.
+  [ -f "$copy/tree/$file" ] && cp "$copy/tree/$file" "$copy/saved"
+  mkdir -p "$(dirname "$copy/tree/$file")"
+  printf '%s\n' "$line" >>"$copy/tree/$file"
+  caught "$line in $file" "$rule"
+  if [ -f "$copy/saved" ]; then mv "$copy/saved" "$copy/tree/$file"; else rm -f "$copy/tree/$file"; fi
 done
+
+# A .inl brought in by a .cpp: the rule is broken in the .inl and reported
+# for the .cpp that compiles it too.
+mkdir -p "$copy/tree/taskgen/logic"
+printf '#include "platform/controls/form.h"\n' >"$copy/tree/taskgen/logic/planted.inl"
+printf '%s\n' "$extra_line" >"$copy/tree/$extra_file"
+caught "$extra_line in $extra_file, whose .inl includes platform/controls/form.h" "$logic"
+rm -f "$copy/tree/taskgen/logic/planted.inl" "$copy/tree/$extra_file"
+
+# Through a macro: no text check sees it, the compiler's dependency list
+# does. The planted file is compiled (preprocessed) into a build folder of
+# its own, and the check reads the dependency list written there.
+planted=taskgen/logic/planted_macro.cpp
+printf '#define PLANTED_HEADER "platform/controls/form.h"\n#include PLANTED_HEADER\n' >"$copy/tree/$planted"
+obj_dir=$copy/build/taskgen/CMakeFiles/taskgen_logic.dir
+mkdir -p "$obj_dir"
+if ! "${CXX:-c++}" -std=c++20 -I"$copy/tree" -M -MF "$obj_dir/planted_macro.cpp.o.d" \
+    -MT "$obj_dir/planted_macro.cpp.o" "$copy/tree/$planted" 2>"$copy/cc.err"; then
+  echo "Cannot compile $planted for its dependency list:"; sed 's/^/    /' "$copy/cc.err"
+  failed=1
+else
+  if "$check" "$copy/tree" >/dev/null 2>&1; then
+    echo "As expected, the sources alone do not show an include through a macro."
+  fi
+  caught "an include of platform/controls/form.h through a macro in $planted" "$logic" --build "$copy/build"
+fi
+rm -f "$copy/tree/$planted"
+
 exit $failed

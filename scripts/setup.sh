@@ -13,6 +13,8 @@ packages=(
   fonts-dejavu-core
   lame vorbis-tools
   xvfb xauth x11-utils
+  # The layer check (scripts/check-layers.py).
+  python3
   fonts-dejavu-extra
   # The per-user install: its menu entries are checked, its file types registered.
   desktop-file-utils shared-mime-info
