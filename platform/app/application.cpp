@@ -17,6 +17,10 @@ class StderrPrompts : public Prompts {
   void ShowError(const std::string& caption, const std::string& text) override {
     ShowMessage(caption, text);
   }
+  bool Ask(const std::string& caption, const std::string& text) override {
+    ShowMessage(caption, text);
+    return false;
+  }
   std::vector<std::string> ChooseFiles(const FileDialogRequest&) override { return {}; }
   std::optional<std::string> ChooseFolder(const std::string&) override { return std::nullopt; }
 };
@@ -36,6 +40,11 @@ Prompts& TApplication::GetPrompts() {
 void TApplication::ShowMessage(const std::string& text) {
   if (terminated_) return;
   GetPrompts().ShowMessage(title_, text);
+}
+
+bool TApplication::Ask(const std::string& text) {
+  if (terminated_) return true;
+  return GetPrompts().Ask(title_, text);
 }
 
 void TApplication::ShowException(const std::string& text) {

@@ -29,6 +29,10 @@ class TApplication {
   // asked to end, messages close by themselves without waiting.
   void ShowMessage(const std::string& text);
 
+  // The question box with the title as caption: true for Yes. Once the
+  // program has been asked to end, the answer is Yes without a box.
+  bool Ask(const std::string& text);
+
   // The error box for an error that escapes a handler: the text, with a
   // full stop added when its last character sorts after ".".
   void ShowException(const std::string& text);

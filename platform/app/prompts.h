@@ -28,6 +28,10 @@ class Prompts {
   virtual void ShowMessage(const std::string& caption, const std::string& text) = 0;
   // Modal error box: the text, one OK button, the stop icon, the caption.
   virtual void ShowError(const std::string& caption, const std::string& text) = 0;
+  // Modal question box: the text, the buttons Yes and No (No when the box
+  // is closed otherwise), the question icon, the caption; centred. True for
+  // Yes.
+  virtual bool Ask(const std::string& caption, const std::string& text) = 0;
   // The confirmed paths in the dialog's order (exactly one unless
   // multi_select); empty when the user cancelled.
   virtual std::vector<std::string> ChooseFiles(const FileDialogRequest& request) = 0;

@@ -85,6 +85,28 @@ void TForm::AboutToShow() {
   std::vector<std::string> start_files = std::move(start_files_);
   start_files_.clear();
   if (!start_files.empty() && !close_asked_) FilesDropped(start_files);
+  takes_handed_ = true;
+  std::vector<std::string> early = std::move(handed_early_);
+  handed_early_.clear();
+  if (!early.empty()) FilesHanded(early);
+}
+
+void TForm::FilesHanded(const std::vector<std::string>& paths) {
+  if (has_closed_ || close_asked_) return;
+  if (!takes_handed_) {
+    handed_early_.insert(handed_early_.end(), paths.begin(), paths.end());
+    return;
+  }
+  if (OnFilesHanded) RunHandler([&] { OnFilesHanded(paths); });
+}
+
+bool TForm::CloseQuery(TCloseFrom from) {
+  // Once a close from outside has been told, every later request agrees.
+  if (leaving_ || !OnCloseQuery) return true;
+  bool may_close = from == TCloseFrom::kOutside;
+  RunHandler([&] { may_close = OnCloseQuery(from) || from == TCloseFrom::kOutside; });
+  if (from == TCloseFrom::kOutside) leaving_ = true;
+  return may_close;
 }
 
 void TForm::FilesDropped(const std::vector<std::string>& paths) {
@@ -94,6 +116,7 @@ void TForm::FilesDropped(const std::vector<std::string>& paths) {
 void TForm::Closed() {
   if (!open_) return;
   open_ = false;
+  has_closed_ = true;
   if (OnClose) RunHandler(OnClose);
   SetVisible(false);
 }

@@ -2,8 +2,10 @@
 // A form: a top-level window holding controls. Its caption is the window
 // title. OnCreate runs when the form's constructor calls Created (after all
 // its controls exist), OnShow when it is first shown, before it can be
-// seen; OnClose when it is closed. OnDropFiles gets the files dropped on
-// the window, and the files the program was started with.
+// seen; OnCloseQuery before it closes, OnClose when it is closed.
+// OnDropFiles gets the files dropped on the window, and the files the
+// program was started with; OnFilesHanded the files of later starts of the
+// program that handed them to this one.
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +17,12 @@ namespace platform {
 
 enum TFormBorderStyle { bsSizeable, bsSingleFixed };
 enum TPosition { poDesigned, poScreenCenter };
+
+// Where a request to close a form comes from: the user at the window (its
+// close button, the system menu, Alt+F4), who can be asked, or outside (the
+// program itself, another program, the end of the session), which cannot
+// wait for an answer.
+enum class TCloseFrom { kUser, kOutside };
 
 class TForm : public TWinControl {
  public:
@@ -38,6 +46,9 @@ class TForm : public TWinControl {
   std::function<void()> OnCreate;
   std::function<void()> OnShow;
   std::function<void()> OnClose;
+  // Asked before the form closes: false keeps it open. A close from outside
+  // closes it whatever the answer (the handler ends what it must first).
+  std::function<bool(TCloseFrom from)> OnCloseQuery;
   // Files dropped on the window (paths, in the order the system gives
   // them): folders and files alike, as they were dropped. A form without
   // it takes no drops.
@@ -47,6 +58,12 @@ class TForm : public TWinControl {
   // OnDropFiles once, right after the first-show event, unless that event
   // closed the form.
   void SetStartFiles(std::vector<std::string> paths) { start_files_ = std::move(paths); }
+
+  // Files that later starts of the program handed to this one (full paths,
+  // in the order they came): held until the start files have been handed
+  // to OnDropFiles, then given to OnFilesHanded; dropped once the form has
+  // been closed.
+  std::function<void(const std::vector<std::string>& paths)> OnFilesHanded;
 
   // Makes the native controls when a face is there (the first time), then
   // shows the form. Without a face: the first-show event, then visible.
@@ -66,8 +83,16 @@ class TForm : public TWinControl {
   // first time) and the window closed (runs OnClose). No error escapes.
   void AboutToShow();
   void Closed();
+  // Whether the form may close now (runs OnCloseQuery); true for a close
+  // from outside. No error escapes (an error keeps the form open when the
+  // user asked).
+  bool CloseQuery(TCloseFrom from);
   // Files were dropped on the window: runs OnDropFiles. No error escapes.
   void FilesDropped(const std::vector<std::string>& paths);
+  // Another start of the program handed these files (see OnFilesHanded).
+  void FilesHanded(const std::vector<std::string>& paths);
+  // Closed once it had been shown: it takes no handed files any more.
+  bool HasClosed() const { return has_closed_; }
 
   // The classic frame: each side and the caption, in pixels.
   static int FrameWidth(TFormBorderStyle style) { return style == bsSizeable ? 4 : 3; }
@@ -84,7 +109,11 @@ class TForm : public TWinControl {
   bool open_ = false;
   bool natives_made_ = false;
   bool close_asked_ = false;
+  bool has_closed_ = false;
+  bool leaving_ = false;  // a close from outside was told
+  bool takes_handed_ = false;  // the start files have been handed on
   std::vector<std::string> start_files_;
+  std::vector<std::string> handed_early_;
 };
 
 // The order the tab key visits the form's controls: each container's tab

@@ -27,6 +27,7 @@
 #include "platform/controls/standard_controls.h"
 #include "platform/qtui/qt_font_engine.h"
 #include "platform/qtui/qt_native.h"
+#include "platform/qtui/qt_outside_close.h"
 
 namespace platform {
 
@@ -79,6 +80,14 @@ class FormWidget : public QWidget {
     }
   }
 
+  // The program closes the form from outside (its own Close, the end of
+  // the session): the form cannot refuse.
+  void CloseFromOutside() {
+    outside_ = true;
+    close();
+    outside_ = false;
+  }
+
  protected:
   void showEvent(QShowEvent* event) override {
     if (!shown_ && !event->spontaneous()) {
@@ -99,6 +108,10 @@ class FormWidget : public QWidget {
     if (place.Left != outer.left() || place.Top != outer.top()) move(place.Left, place.Top);
   }
   void closeEvent(QCloseEvent* event) override {
+    if (!form_.CloseQuery(outside_ ? TCloseFrom::kOutside : TCloseFrom::kUser)) {
+      event->ignore();
+      return;
+    }
     form_.Closed();
     event->accept();
   }
@@ -137,6 +150,7 @@ class FormWidget : public QWidget {
  private:
   TForm& form_;
   bool shown_ = false;
+  bool outside_ = false;
 };
 
 class FormNative : public QtNative {
@@ -152,7 +166,10 @@ class FormNative : public QtNative {
   }
   void SetText(const std::string& text) override { Widget()->setWindowTitle(ToQt(text)); }
   std::string Text() const override { return FromQt(Widget()->windowTitle()); }
-  void Close() override { QMetaObject::invokeMethod(Widget(), &QWidget::close, Qt::QueuedConnection); }
+  void Close() override {
+    auto* widget = static_cast<FormWidget*>(Widget());
+    QMetaObject::invokeMethod(widget, [widget] { widget->CloseFromOutside(); }, Qt::QueuedConnection);
+  }
 
  private:
   TForm& form_;
@@ -321,6 +338,9 @@ void QtFace::SetTabChain(const std::vector<TWinControl*>& chain) {
 }
 
 void QtFace::Run(TForm& main) {
+  // A request to end from outside (a signal, the session's end) closes the
+  // main form as another program's close would.
+  OutsideCloseWatcher outside([&main] { CloseFromOutside(main); });
   main.Show();
   QApplication::exec();
 }

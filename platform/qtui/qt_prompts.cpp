@@ -27,12 +27,20 @@ class CentredBox : public QMessageBox {
   }
 };
 
-void Box(QMessageBox::Icon icon, const std::string& caption, const std::string& text) {
-  CentredBox box(icon, ToQt(caption), ToQt(text), QMessageBox::Ok);
+// The box's answer: the button pressed.
+QMessageBox::StandardButton Box(QMessageBox::Icon icon, const std::string& caption, const std::string& text,
+                                QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
+  CentredBox box(icon, ToQt(caption), ToQt(text), buttons);
   // The text wraps at half the screen's width at most.
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     box.setStyleSheet(QString("QLabel { max-width: %1px; }").arg(screen->availableGeometry().width() / 2));
+  if (buttons & QMessageBox::No) {
+    // Escape and a close of the box answer No.
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+  }
   box.exec();
+  return box.standardButton(box.clickedButton());
 }
 
 }  // namespace
@@ -43,6 +51,10 @@ void QtPrompts::ShowMessage(const std::string& caption, const std::string& text)
 
 void QtPrompts::ShowError(const std::string& caption, const std::string& text) {
   Box(QMessageBox::Critical, caption, text);
+}
+
+bool QtPrompts::Ask(const std::string& caption, const std::string& text) {
+  return Box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 QString QtFilter(const std::string& filter) {

@@ -10,6 +10,7 @@ class QtPrompts : public Prompts {
  public:
   void ShowMessage(const std::string& caption, const std::string& text) override;
   void ShowError(const std::string& caption, const std::string& text) override;
+  bool Ask(const std::string& caption, const std::string& text) override;
   std::vector<std::string> ChooseFiles(const FileDialogRequest& request) override;
   std::optional<std::string> ChooseFolder(const std::string& title) override;
 };

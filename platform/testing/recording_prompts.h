@@ -1,7 +1,8 @@
 #pragma once
 // Answers the modal windows in a test: records every message and error box,
-// answers file dialogs and the folder picker from queues the test fills
-// (an empty queue cancels), and installs itself while it lives.
+// answers questions, file dialogs and the folder picker from queues the test
+// fills (an empty queue answers No or cancels), and installs itself while it
+// lives.
 #include <deque>
 #include <functional>
 #include <optional>
@@ -30,6 +31,14 @@ class RecordingPrompts : public Prompts {
   }
   void ShowError(const std::string& caption, const std::string& text) override {
     shown.push_back({true, caption, text});
+  }
+  bool Ask(const std::string& caption, const std::string& text) override {
+    questions.push_back({false, caption, text});
+    if (on_ask) on_ask(text);
+    if (ask_answers.empty()) return false;
+    const bool answer = ask_answers.front();
+    ask_answers.pop_front();
+    return answer;
   }
   std::vector<std::string> ChooseFiles(const FileDialogRequest& request) override {
     requests.push_back(request);
@@ -66,6 +75,9 @@ class RecordingPrompts : public Prompts {
   std::vector<std::string> folder_titles;
   std::deque<std::optional<std::string>> folder_answers;
   std::function<void(const std::string&)> on_message;  // runs while a box is "open"
+  std::vector<Shown> questions;         // the question boxes, in order
+  std::deque<bool> ask_answers;         // true: Yes; one entry per question
+  std::function<void(const std::string&)> on_ask;  // runs while a question is "open"
 };
 
 }  // namespace platform::testing

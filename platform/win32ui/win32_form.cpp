@@ -1,11 +1,12 @@
 // A form in the Win32 face: a top-level window of our own class. Its outer
 // size is made from the form's client size with the system's own frame, so
 // the designed client area holds on any Windows. Showing it the first time
-// runs the first-show event before the window is seen; closing it hides
-// it and closes the boxes open on it (the face's message loop ends when
-// the main form is closed). When first shown it takes the place the
-// controls give it (placement.h): centred, or its designed place moved only
-// as far as it must to fit the work area. A form that
+// runs the first-show event before the window is seen; closing it (once
+// the form agrees: a close by the user may be refused, one from outside
+// cannot) hides it and closes the boxes open on it (the face's message loop
+// ends when the main form is closed). When first shown it takes the place
+// the controls give it (placement.h): centred, or its designed place moved
+// only as far as it must to fit the work area. A form that
 // takes dropped files accepts them from Explorer (WM_DROPFILES, for a drop
 // anywhere on it).
 
@@ -46,8 +47,9 @@ std::vector<std::string> DroppedFiles(HDROP drop) {
 
 void RegisterFormClass() { RegisterWindowClass(kFormClass, FormProc); }
 
-// Closes the boxes open on the form's window (a message, a file or folder
-// dialog), as though cancelled: their modal loops end, so the handler that
+// Closes the boxes open on the form's window (a message, a question, a file
+// or folder dialog), as though cancelled (a question answered No, since it
+// cannot be closed otherwise): their modal loops end, so the handler that
 // opened one goes on and the program can end with its form. Left open,
 // such a box would wait over a hidden window, without a taskbar button.
 void CloseBoxesOn(HWND form) {
@@ -56,7 +58,11 @@ void CloseBoxesOn(HWND form) {
       [](HWND window, LPARAM owner) -> BOOL {
         wchar_t name[8] = {};
         ::GetClassNameW(window, name, 8);
-        if (::GetWindow(window, GW_OWNER) == reinterpret_cast<HWND>(owner) && ::lstrcmpW(name, L"#32770") == 0)
+        if (::GetWindow(window, GW_OWNER) != reinterpret_cast<HWND>(owner) || ::lstrcmpW(name, L"#32770") != 0)
+          return TRUE;
+        if (HWND no = ::GetDlgItem(window, IDNO))
+          ::PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), reinterpret_cast<LPARAM>(no));
+        else
           ::PostMessageW(window, WM_CLOSE, 0, 0);
         return TRUE;
       },
@@ -100,10 +106,36 @@ class FormNative : public Win32TextNative {
     std::intptr_t result = 0;
     if (ContainerMessage(Window(), message, wparam, lparam, result)) return result;
     switch (message) {
-      case WM_CLOSE:
+      case WM_SYSCOMMAND:
+        // The close button, the system menu and Alt+F4: the user's close,
+        // which the form may ask about. Any other WM_CLOSE comes from
+        // outside (another program, or the program itself).
+        if ((wparam & 0xFFF0) == SC_CLOSE) {
+          user_close_ = true;
+          const LRESULT result = ::DefWindowProcW(Window(), message, wparam, lparam);
+          user_close_ = false;
+          return result;
+        }
+        break;
+      case WM_CLOSE: {
+        const TCloseFrom from = user_close_ ? TCloseFrom::kUser : TCloseFrom::kOutside;
+        user_close_ = false;
+        if (!form_.CloseQuery(from)) return 0;
         form_.Closed();
         // A close sent from outside while a box waits on the form.
         if (!::IsWindowVisible(Window())) CloseBoxesOn(Window());
+        return 0;
+      }
+      case WM_QUERYENDSESSION:
+        return TRUE;  // the session may end: the form closes at its end
+      case WM_ENDSESSION:
+        // The session ends: the program may be ended as soon as this
+        // returns, so the form closes now, as for a close from outside.
+        if (wparam) {
+          form_.CloseQuery(TCloseFrom::kOutside);
+          form_.Closed();
+          CloseBoxesOn(Window());
+        }
         return 0;
       case WM_ACTIVATE:
         // The focus leaves with the window and comes back to where it was.
@@ -164,6 +196,7 @@ class FormNative : public Win32TextNative {
 
   TForm& form_;
   bool shown_ = false;
+  bool user_close_ = false;  // the close under way is the user's
   HWND last_focus_ = nullptr;
 };
 

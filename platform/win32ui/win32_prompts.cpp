@@ -21,18 +21,22 @@ namespace {
 // other programs while the form ignores clicks). A message box is centred
 // on the screen either way. Without a form, the box is task-modal: every
 // window of the program waits.
-void Box(UINT icon, const std::string& caption, const std::string& text) {
+int Box(UINT kind, const std::string& caption, const std::string& text) {
   HWND owner = ActiveFormWindow();
-  ::MessageBoxW(owner, Cp1251ToWide(text).c_str(), Cp1251ToWide(caption).c_str(),
-                MB_OK | (owner ? MB_APPLMODAL : MB_TASKMODAL) | icon);
+  return ::MessageBoxW(owner, Cp1251ToWide(text).c_str(), Cp1251ToWide(caption).c_str(),
+                       kind | (owner ? MB_APPLMODAL : MB_TASKMODAL));
 }
 
 }  // namespace
 
-void Win32Prompts::ShowMessage(const std::string& caption, const std::string& text) { Box(0, caption, text); }
+void Win32Prompts::ShowMessage(const std::string& caption, const std::string& text) { Box(MB_OK, caption, text); }
 
 void Win32Prompts::ShowError(const std::string& caption, const std::string& text) {
-  Box(MB_ICONSTOP, caption, text);
+  Box(MB_OK | MB_ICONSTOP, caption, text);
+}
+
+bool Win32Prompts::Ask(const std::string& caption, const std::string& text) {
+  return Box(MB_YESNO | MB_ICONQUESTION, caption, text) == IDYES;
 }
 
 std::vector<std::string> Win32Prompts::ChooseFiles(const FileDialogRequest& request) {

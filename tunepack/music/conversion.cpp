@@ -43,12 +43,9 @@ void Note(std::optional<Failure>& failure, int n, std::string message) {
 
 }  // namespace
 
-bool MusicInstaller::ConversionFailed(const std::string& folder, const std::string& message) {
+bool MusicInstaller::ConversionFailed(const std::string& message) {
   runner_.KillAll();
-  for (int k = 1; k <= TrackIndex; ++k) {
-    platform::DeleteFile(TempWavPath(folder, k));
-    platform::DeleteFile(TempOggPath(folder, k));
-  }
+  DeleteTemporaryFiles();
   platform::Application().ShowMessage(message);
   gauge_.SetText(texts::AtRest());
   gauge_.SetProgress(0);
@@ -62,7 +59,13 @@ bool MusicInstaller::Convert() {
   program_folder_ = platform::ProgramFolder();
   const std::string& folder = program_folder_;
   DecoderInputs inputs(runner_, folder);
+  inputs_ = &inputs;
+  struct Forget {
+    DecoderInputs*& inputs;
+    ~Forget() { inputs = nullptr; }
+  } forget{inputs_};
   TrackIndex = 0;
+  started_ = 0;
   const int slots = std::clamp(runner_.Slots(), 1, kMaxTracks);
   std::vector<Track> active;
   std::optional<Failure> failure;
@@ -72,8 +75,9 @@ bool MusicInstaller::Convert() {
 
   for (;;) {
     // Free slots take the next entries of the list, read as it is now.
-    while (!failure && static_cast<int>(active.size()) < slots && MoreTracks()) {
+    while (!failure && !aborted_ && static_cast<int>(active.size()) < slots && MoreTracks()) {
       const int n = ++TrackIndex;
+      started_ = n;
       Track track{n, tracks_.Entry(n - 1), false, -1};
       // A file left by an earlier run must never pass for this track's.
       platform::DeleteFile(TempWavPath(folder, n));
@@ -89,12 +93,16 @@ bool MusicInstaller::Convert() {
       }
       active.push_back(std::move(track));
     }
-    if (failure) return ConversionFailed(folder, failure->message);
+    if (aborted_) return false;
+    if (failure) return ConversionFailed(failure->message);
     if (active.empty()) break;
 
     // Every program that ends is a step, whatever its outcome.
     std::vector<Track*> decoded;
-    for (const ProgramRunner::Ended& end : runner_.WaitForEnds()) {
+    const std::vector<ProgramRunner::Ended> ends = runner_.WaitForEnds();
+    // Stopped from the window meanwhile: its programs and files are gone.
+    if (aborted_) return false;
+    for (const ProgramRunner::Ended& end : ends) {
       StepProgress(gauge_);
       const auto it = std::find_if(active.begin(), active.end(),
                                    [&](const Track& t) { return t.program == end.program; });
@@ -115,18 +123,19 @@ bool MusicInstaller::Convert() {
       }
       track.program = -1;  // done
     }
-    if (failure) return ConversionFailed(folder, failure->message);
+    if (failure) return ConversionFailed(failure->message);
 
     for (Track* track : decoded) {
       track->encoding = true;
       track->program = runner_.Start(EncoderCommandLine(inputs.Folder(), track->n));
-      if (track->program < 0) return ConversionFailed(folder, texts::CannotStart() + kEncoder);
+      if (track->program < 0) return ConversionFailed(texts::CannotStart() + kEncoder);
     }
     std::erase_if(active, [](const Track& t) { return t.program < 0; });
   }
 
   converted_ = TrackIndex;
   platform::Application().ShowMessage(texts::ConversionDone());
+  if (aborted_) return false;  // stopped while the message was shown
   gauge_.SetText(texts::AtRest());
   gauge_.SetProgress(0);
   return true;

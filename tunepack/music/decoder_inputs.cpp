@@ -17,8 +17,11 @@ DecoderInputs::DecoderInputs(const ProgramRunner& runner, const std::string& fol
   arg_folder_ = folder_reaches_ ? longest.substr(0, longest.find_last_of("\\/") + 1) : folder;
 }
 
-DecoderInputs::~DecoderInputs() {
+DecoderInputs::~DecoderInputs() { DeleteCopies(); }
+
+void DecoderInputs::DeleteCopies() {
   for (const auto& [n, copy] : copies_) platform::DeleteFile(copy);
+  copies_.clear();
 }
 
 std::string DecoderInputs::Mp3(const std::string& mp3, int n) {

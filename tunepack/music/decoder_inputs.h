@@ -32,6 +32,8 @@ class DecoderInputs {
 
   // The decoder of track n has ended: its copy, if one was made, goes.
   void Done(int n);
+  // Every copy still there goes (the run is stopped).
+  void DeleteCopies();
 
  private:
   const ProgramRunner& runner_;

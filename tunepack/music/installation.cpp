@@ -22,6 +22,7 @@ void MusicInstaller::InstallFaction() {
   while (MoreTracks()) {
     const int n = ++TrackIndex;
     for (const std::string_view voice : kVoices) {
+      if (aborted_) return;  // stopped: nothing more is installed
       platform::CopyFileWithDate(TempOggPath(program_folder, n),
                                  MusicFolder(GameDir, voice, CurrentFaction) +
                                      TrackFileName(n, ".ogg"));

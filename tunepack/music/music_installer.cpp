@@ -3,6 +3,8 @@
 #include "tunepack/music/music_installer.h"
 
 #include "platform/app/application.h"
+#include "platform/file_tree/file_ops.h"
+#include "tunepack/music/decoder_inputs.h"
 #include "tunepack/music/factions.h"
 #include "tunepack/music/music_texts.h"
 #include "tunepack/music/track_files.h"
@@ -46,21 +48,40 @@ void MusicInstaller::CreateMusic() {
     return;
   }
   RunGuard guard(running_);
+  aborted_ = false;
+  started_ = 0;
 
   gauge_.SetText(texts::Converting());
   if (!Convert()) return;
 
   gauge_.SetText(texts::Copying());
   for (int f = 0; f < kFactionCount; ++f) {
+    if (aborted_) return;
     if (!factions_.Ticked(f)) continue;
     CurrentFaction = std::string(kFactionFolders[static_cast<size_t>(f)]);
     InstallFaction();
   }
+  if (aborted_) return;
 
   gauge_.SetText(texts::CleaningUp());
   RemoveExtras();
   gauge_.SetProgress(0);
   gauge_.SetText(texts::AtRest());
+}
+
+void MusicInstaller::Abort() {
+  if (!running_ || aborted_) return;
+  aborted_ = true;
+  runner_.KillAll();
+  DeleteTemporaryFiles();
+}
+
+void MusicInstaller::DeleteTemporaryFiles() {
+  if (inputs_) inputs_->DeleteCopies();
+  for (int k = 1; k <= started_; ++k) {
+    platform::DeleteFile(TempWavPath(program_folder_, k));
+    platform::DeleteFile(TempOggPath(program_folder_, k));
+  }
 }
 
 }  // namespace tunepack

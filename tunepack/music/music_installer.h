@@ -15,7 +15,9 @@
 // is told which (of the tracks seen failing at that moment, the first in the
 // list), and nothing is installed. A second start while a run
 // waits for outside programs is ignored. A copy that fails raises its
-// platform error and ends the run where it is.
+// platform error and ends the run where it is. A run can be stopped from
+// the window while it waits (Abort): its programs are ended, its temporary
+// files deleted, and nothing more is installed.
 #include <cstdint>
 #include <string>
 
@@ -45,6 +47,16 @@ class MusicInstaller {
 
   bool Running() const { return running_; }
 
+  // Stops the run under way, from a handler the run's wait has called:
+  // ends its outside programs (with what they started) and deletes its
+  // temporary files before returning, so that the program may end at
+  // once; the run then returns without installing anything more or
+  // telling anything. Every file already installed stays whole. Nothing
+  // happens without a run.
+  void Abort();
+  // The run under way (or the last one) was stopped by Abort.
+  bool Aborted() const { return aborted_; }
+
   // The game folder (system encoding; empty when none is known) and the
   // counters every loop shares.
   std::string GameDir;
@@ -57,13 +69,20 @@ class MusicInstaller {
   // Ends a failed conversion: the programs still running are ended, the
   // temporary files of every track started are deleted, then the message
   // and the gauge at rest.
-  bool ConversionFailed(const std::string& folder, const std::string& message);
+  bool ConversionFailed(const std::string& message);
+  // Deletes the temporary files of every track this run has started.
+  void DeleteTemporaryFiles();
 
   StatusGauge& gauge_;
   const TrackList& tracks_;
   const FactionBoxes& factions_;
   ProgramRunner& runner_;
   bool running_ = false;
+  bool aborted_ = false;
+  // The highest track number whose temporary files this run may have made.
+  std::int32_t started_ = 0;
+  // The MP3 copies of the conversion under way, nullptr outside it.
+  class DecoderInputs* inputs_ = nullptr;
   // How many tracks the last conversion made: the clean-up deletes all
   // their files, however short the list has grown since.
   std::int32_t converted_ = 0;

@@ -21,6 +21,7 @@ inline std::string GameFolderPrompt() { return Cp("Укажите каталог
 inline std::string GameFolderWithLineBreak() {
   return Cp("Путь к каталогу с игрой не может содержать перевод строки. Укажите другой каталог.");
 }
+inline std::string StopAndClose() { return Cp("Идёт создание музыки. Прервать и закрыть программу?"); }
 inline std::string TooManyTracks() {
   return Cp("Внимание: будут конвертированы только первые 11 файлов!");
 }

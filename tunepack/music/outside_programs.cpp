@@ -11,6 +11,7 @@ HiddenProgramRunner::HiddenProgramRunner(int slots)
 HiddenProgramRunner::~HiddenProgramRunner() { KillAll(); }
 
 int HiddenProgramRunner::Start(const std::string& command_line) {
+  killed_.clear();
   auto program = std::make_unique<platform::HiddenProgram>();
   if (!program->Start(command_line)) return -1;
   const int id = next_id_++;
@@ -19,6 +20,7 @@ int HiddenProgramRunner::Start(const std::string& command_line) {
 }
 
 std::vector<ProgramRunner::Ended> HiddenProgramRunner::WaitForEnds() {
+  killed_.clear();
   std::vector<platform::HiddenProgram*> list;
   for (auto& [id, program] : running_) list.push_back(program.get());
   std::vector<Ended> ended;
@@ -35,7 +37,12 @@ std::vector<ProgramRunner::Ended> HiddenProgramRunner::WaitForEnds() {
 }
 
 void HiddenProgramRunner::KillAll() {
-  for (auto& [id, program] : running_) program->Kill();
+  // A wait may hold the programs still (KillAll called from a handler it
+  // ran): they are ended now and destroyed later.
+  for (auto& [id, program] : running_) {
+    program->Kill();
+    killed_.push_back(std::move(program));
+  }
   running_.clear();
 }
 

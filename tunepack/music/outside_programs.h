@@ -28,7 +28,9 @@ class ProgramRunner {
   // one that has ended by then, each only once and in the order they were
   // started. Empty when none runs.
   virtual std::vector<Ended> WaitForEnds() = 0;
-  // Ends every program that still runs; they are not reported.
+  // Ends every program that still runs; they are not reported. Also from
+  // a handler that a wait of WaitForEnds has called: that wait then
+  // returns.
   virtual void KillAll() = 0;
   // path as the started programs can open it from their command line, or
   // empty when they cannot (platform/process/argument_path.h). A runner
@@ -52,6 +54,8 @@ class HiddenProgramRunner : public ProgramRunner {
   int slots_;
   int next_id_ = 0;
   std::map<int, std::unique_ptr<platform::HiddenProgram>> running_;
+  // Programs ended by KillAll, kept until no wait can still look at them.
+  std::vector<std::unique_ptr<platform::HiddenProgram>> killed_;
 };
 
 }  // namespace tunepack

@@ -108,6 +108,8 @@ std::string AwaitStarts(const std::string& program, int count);
 std::string Linger();
 // Waits until folder/pids holds count ids (5 s at most).
 std::string AwaitPids(int count);
+// Holds the program until the test makes folder/<name> (60 s at most).
+std::string HoldUntil(const std::string& name);
 // The processes named in folder/pids that still run (waits up to 2 s for
 // those just killed to go).
 std::vector<int> LiveProcesses(const std::string& folder);

@@ -108,6 +108,10 @@ std::string AwaitPids(int count) {
          " ] && [ $i -lt 500 ]; do sleep 0.01; i=$((i + 1)); done\n";
 }
 
+std::string HoldUntil(const std::string& name) {
+  return "i=0; while [ ! -e \"$log/" + name + "\" ] && [ $i -lt 3000 ]; do sleep 0.02; i=$((i + 1)); done\n";
+}
+
 std::string Pause(int ms) {
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%d.%03d", ms / 1000, ms % 1000);

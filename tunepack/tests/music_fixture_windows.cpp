@@ -98,6 +98,8 @@ std::string Linger() { return "linger\n"; }
 
 std::string AwaitPids(int count) { return "pids " + std::to_string(count) + "\n"; }
 
+std::string HoldUntil(const std::string& name) { return "until " + name + "\n"; }
+
 std::vector<int> LiveProcesses(const std::string& folder) {
   return platform::testing::LiveProcesses(folder + "pids");
 }

@@ -22,6 +22,7 @@
 //   pids <count>                    until pids holds count ids (5 s at most)
 //   linger                          as pid, with a child that waits 20 s; waits for
 //                                   it and leaves survived.<n> if not ended first
+//   until <file>                    until the test makes file beside it (60 s at most)
 //   sleep <ms>
 #include <cstdio>
 #include <filesystem>
@@ -184,6 +185,11 @@ class Program {
       AppendLine(folder_ + "pids", std::to_string(::GetCurrentProcessId()));
     } else if (verb == "linger") {
       Linger();
+    } else if (verb == "until") {
+      std::string file;
+      words >> file;
+      for (int i = 0; i < 6000 && !std::filesystem::exists(std::filesystem::path(Wide(folder_ + file))); ++i)
+        ::Sleep(10);
     } else if (verb == "sleep") {
       int ms = 0;
       words >> ms;

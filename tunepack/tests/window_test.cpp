@@ -6,6 +6,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <signal.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +18,8 @@
 #include "platform/file_io/file_access.h"
 #include "platform/file_io/program_folder.h"
 #include "platform/qtui/qt_face.h"
+#include "platform/qtui/qt_outside_close.h"
+#include "platform/testing/application_reset.h"
 #include "platform/testing/qt_widgets.h"
 #include "platform/qtui/qt_text.h"
 #include "platform/testing/qt_drop.h"
@@ -108,28 +115,152 @@ TEST_F(Window, ADismissedPromptClosesTheWindow) {
   EXPECT_FALSE(form->Showing());
 }
 
-// Closing the window while outside programs run: the run goes on to its
-// end, its later messages close by themselves, no program is left running.
-TEST_F(Window, ClosingDuringARunLetsTheRunFinish) {
-  testing::WriteFakeDecoder(folder.Path(), "echo $$ >> \"$log/pids\"; sleep 0.2");
-  testing::WriteFakeEncoder(folder.Path(), "echo $$ >> \"$log/pids\"");
-  folder.Write("a.mp3", testing::FakeWav("sound"));
-  QGuiApplication::setQuitOnLastWindowClosed(false);
-  platform::Application().SetProcessMessages([] { QCoreApplication::processEvents(); });
+// A close during a run, with a decoder that holds the run: the user is
+// asked first (the question's caption is the application's title).
+class CloseDuringARun : public Window {
+ protected:
+  void SetUp() override {
+    Window::SetUp();
+    platform::Application().SetTitle("Tunepack");
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    platform::Application().SetProcessMessages([] { QCoreApplication::processEvents(); });
+    folder.Write("a.mp3", testing::FakeWav("sound"));
+    // A track an earlier run installed: a stopped run leaves it whole.
+    game.MakeDir("game/gamedata/sounds/characters_voice/human_01/dolg/music");
+    game.Write(std::string(kMusic) + "guitar_1.ogg", testing::FakeOgg("earlier"));
+  }
+  void TearDown() override {
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    Window::TearDown();
+  }
+
+  // Starts a run of two tracks for "Долг"; act runs once the decoders have
+  // recorded count process ids, that is while they hold the run.
+  void RunAndThen(TForm1& form, size_t count, const std::function<void()>& act) {
+    form.ListBox1.SetItems({folder / "a.mp3", folder / "a.mp3"});
+    form.CheckBox1.SetChecked(true);
+    QTimer poll;
+    poll.callOnTimeout([&] {
+      if (Lines(folder / "pids") < count) return;
+      poll.stop();
+      act();
+    });
+    poll.start(5);
+    Click(form.Button2);
+  }
+  static size_t Lines(const std::string& path) {
+    const std::string text = platform::FileExists(path) ? ReadFile(path) : "";
+    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+  }
+  // The files the run left in the program folder under the temporary names.
+  std::vector<std::string> TemporaryFiles() const {
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(testing::NativePath(folder.Path()))) {
+      const std::string name = entry.path().filename().string();
+      if (name.find("guitar_") != std::string::npos) left.push_back(name);
+    }
+    return left;
+  }
+
+  static constexpr const char* kMusic = "game/gamedata/sounds/characters_voice/human_01/dolg/music/";
+};
+
+TEST_F(CloseDuringARun, NoLetsTheRunGoOnAndKeepsTheWindow) {
+  testing::WriteFakeDecoder(folder.Path(), testing::RecordPid() + testing::HoldUntil("release"));
+  testing::WriteFakeEncoder(folder.Path());
   auto form = Open();
-  form->ListBox1.SetItems({folder / "a.mp3", folder / "a.mp3", folder / "a.mp3"});
-  form->CheckBox1.SetChecked(true);
-  QTimer::singleShot(50, QtWidget(*form), [&] { QtWidget(*form)->close(); });
-  Click(form->Button2);
-  EXPECT_TRUE(platform::Application().Terminated());
-  EXPECT_FALSE(QtWidget(*form)->isVisible());
-  EXPECT_TRUE(prompts.Messages().empty());  // "Конвертирование завершено!" closed by itself
-  const std::string music = game / "game/gamedata/sounds/characters_voice/human_03/dolg/music/";
-  EXPECT_EQ(ReadFile(music + "guitar_3.ogg"), testing::FakeOgg("sound"));
-  EXPECT_FALSE(platform::FileExists(folder / "guitar_3.ogg"));
+  bool decoder_ran_while_asked = false;
+  prompts.on_ask = [&](const std::string&) {
+    decoder_ran_while_asked = testing::Find(testing::Events(folder.Path()), false, "lame.exe", 1) < 0;
+  };
+  prompts.ask_answers = {false};
+  RunAndThen(*form, 1, [&] {
+    QtWidget(*form)->close();
+    folder.Write("release", "");
+  });
+
+  ASSERT_EQ(prompts.questions.size(), 1u);
+  EXPECT_EQ(prompts.questions[0].caption, "Tunepack");
+  EXPECT_EQ(prompts.questions[0].text, texts::StopAndClose());
+  EXPECT_TRUE(decoder_ran_while_asked);
+  EXPECT_TRUE(QtWidget(*form)->isVisible());
+  EXPECT_TRUE(form->Showing());
+  EXPECT_FALSE(platform::Application().Terminated());
+  EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::ConversionDone()});
+  EXPECT_EQ(ReadFile(game / kMusic + "guitar_1.ogg"), testing::FakeOgg("sound"));
+  EXPECT_EQ(ReadFile(game / kMusic + "guitar_2.ogg"), testing::FakeOgg("sound"));
+  EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
   EXPECT_EQ(form->progressbar1.Text(), texts::AtRest());
+  EXPECT_FALSE(form->Running());
+}
+
+// Yes, and a close from outside (here the signal a session's end sends):
+// the decoders and what they started are ended, the temporary files are
+// gone, nothing is installed, what was installed before stays whole, and
+// the window closes without another word.
+TEST_F(CloseDuringARun, YesOrACloseFromOutsideStopsTheRunAndClosesTheWindow) {
+  struct Case {
+    const char* name;
+    bool by_signal;
+  };
+  for (const Case& c : {Case{"Yes", false}, Case{"SIGTERM", true}}) {
+    SCOPED_TRACE(c.name);
+    platform::testing::ResetApplication();
+    platform::Application().SetPrompts(&prompts);
+    platform::Application().SetProcessMessages([] { QCoreApplication::processEvents(); });
+    prompts.questions.clear();
+    prompts.shown.clear();
+    folder.Write("pids", "");
+    testing::WriteFakeDecoder(folder.Path(), testing::Linger());
+    testing::WriteFakeEncoder(folder.Path());
+    auto form = Open();
+    platform::OutsideCloseWatcher outside([&] { platform::CloseFromOutside(*form); });
+    prompts.ask_answers = {true};
+    // The decoders hold the run, one of them with its child at least.
+    RunAndThen(*form, 3, [&] {
+      if (c.by_signal)
+        ::raise(SIGTERM);
+      else
+        QtWidget(*form)->close();
+    });
+
+    EXPECT_EQ(prompts.questions.size(), c.by_signal ? 0u : 1u);
+    EXPECT_FALSE(QtWidget(*form)->isVisible());
+    EXPECT_FALSE(form->Showing());
+    EXPECT_FALSE(form->Running());
+    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_TRUE(prompts.Errors().empty());
+    EXPECT_EQ(testing::LiveProcesses(folder.Path()), std::vector<int>{});
+    EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
+    EXPECT_EQ(ReadFile(game / kMusic + "guitar_1.ogg"), testing::FakeOgg("earlier"));
+    EXPECT_FALSE(platform::FileExists(game / kMusic + "guitar_2.ogg"));
+  }
+}
+
+// A close from outside while the question is open: the run stops, the
+// question goes, the window closes.
+TEST_F(CloseDuringARun, ACloseFromOutsideWhileAskedStopsTheRun) {
+  testing::WriteFakeDecoder(folder.Path(), testing::Linger());
+  testing::WriteFakeEncoder(folder.Path());
+  auto form = Open();
+  prompts.on_ask = [&](const std::string&) { platform::CloseFromOutside(*form); };
+  prompts.ask_answers = {false};  // what the closed question answers
+  RunAndThen(*form, 2, [&] { QtWidget(*form)->close(); });
+
+  EXPECT_EQ(prompts.questions.size(), 1u);
+  EXPECT_FALSE(QtWidget(*form)->isVisible());
+  EXPECT_FALSE(form->Running());
   EXPECT_EQ(testing::LiveProcesses(folder.Path()), std::vector<int>{});
-  QGuiApplication::setQuitOnLastWindowClosed(true);
+  EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
+  EXPECT_TRUE(prompts.Messages().empty());
+}
+
+// At rest the window closes without a question.
+TEST_F(CloseDuringARun, AtRestTheWindowClosesWithoutAQuestion) {
+  auto form = Open();
+  QtWidget(*form)->close();
+  EXPECT_TRUE(prompts.questions.empty());
+  EXPECT_FALSE(form->Showing());
 }
 
 }  // namespace

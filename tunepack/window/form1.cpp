@@ -92,6 +92,7 @@ void TForm1::LayOut() {
   Button2.OnClick = [this] { Button2Click(); };
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };
+  OnCloseQuery = [this](platform::TCloseFrom from) { return FormCloseQuery(from); };
   OnClose = [this] { FormClose(); };
   OnDropFiles = [this](const std::vector<std::string>& paths) { FormDropFiles(paths); };
 }
@@ -154,9 +155,26 @@ void TForm1::FormShow() {
   installer_.GameDir = *folder;
 }
 
+bool TForm1::FormCloseQuery(platform::TCloseFrom from) {
+  if (!installer_.Running() || installer_.Aborted()) return true;
+  if (from == platform::TCloseFrom::kOutside) {
+    installer_.Abort();
+    return true;
+  }
+  if (asking_) return false;  // the question is on the screen already
+  asking_ = true;
+  const bool stop = platform::Application().Ask(texts::StopAndClose());
+  asking_ = false;
+  // Closed from outside while the question was open: stopped already.
+  if (installer_.Aborted()) return true;
+  if (!stop) return false;
+  installer_.Abort();
+  return true;
+}
+
 void TForm1::FormClose() {
-  // A run under way goes on to its end; its later messages close by
-  // themselves, and the program ends when it is over.
+  // A run stopped by the close unwinds without a word; its last messages
+  // close by themselves, and the program ends when it has returned.
   if (installer_.Running()) platform::Application().Terminate();
 }
 

@@ -45,6 +45,9 @@ class TForm1 : public platform::TForm, private TrackList, private FactionBoxes {
   void Button2Click();  // "Создать музыку"
   void FormCreate();  // loads the settings file
   void FormShow();    // makes sure the game folder is known
+  // A close during a run: the user is asked first; Yes, or a close from
+  // outside, stops the run (its programs ended, its temporary files gone).
+  bool FormCloseQuery(platform::TCloseFrom from);
   void FormClose();   // a run under way is told to end
   // Files dropped on the window, or given at start: their MP3 files are
   // taken as a choice in the open dialog is; without one nothing changes.
@@ -53,6 +56,8 @@ class TForm1 : public platform::TForm, private TrackList, private FactionBoxes {
   // The settings in memory and the game folder ("" when none is known).
   platform::TStringList SettingsList;
   const std::string& GameDir() const { return installer_.GameDir; }
+  // Running: "Создать музыку" is at work; otherwise the window is at rest.
+  bool Running() const { return installer_.Running(); }
 
  private:
   int Count() const override;
@@ -63,6 +68,7 @@ class TForm1 : public platform::TForm, private TrackList, private FactionBoxes {
   // The track list becomes the chosen files; a warning above 11.
   void ChooseTracks(const std::vector<std::string>& files);
 
+  bool asking_ = false;  // the question about a close is open
   GaugeStatus status_{progressbar1};
   HiddenProgramRunner runner_;
   MusicInstaller installer_;
