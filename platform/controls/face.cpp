@@ -13,6 +13,9 @@ Face* CurrentFace() { return current_face; }
 
 void SetFace(Face* face) {
   current_face = face;
+  // A report posted to a face that goes away may never run; the next face
+  // starts with none waiting.
+  report_waits = false;
   SetDefaultFontEngine(face ? &face->FontEngine() : nullptr);
   if (face)
     Application().SetProcessMessages([face] { face->ProcessMessages(); });

@@ -190,7 +190,18 @@ TEST(FaceRules, APaintErrorWaitsForTheMessagesOneAtATime) {
     painted.PictureForScreen();
     face.RunPosted();
     EXPECT_EQ(face.prompts.Errors(), (std::vector<std::string>{"second.", "fourth."}));
+    painted.error = "left waiting";
+    painted.Refresh();
+    painted.PictureForScreen();
   }
+  // The face went with that report still waiting; the next face reports.
+  RecordingFace next;
+  painted.error = "fifth";
+  painted.Refresh();
+  painted.PictureForScreen();
+  ASSERT_EQ(next.posted.size(), 1u);
+  next.RunPosted();
+  EXPECT_EQ(next.prompts.Errors(), std::vector<std::string>{"fifth."});
 }
 
 // Where a window goes at its first show, on rectangles (left, top, right,
