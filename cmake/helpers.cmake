@@ -20,6 +20,41 @@ function(system_sources target)
   endforeach()
 endfunction()
 
+# test_program_settings(<target> <uses Qt>)
+# How every test program is compiled: without optimisation (a test file
+# compiles in about half the time, and the tests run in moments either
+# way), and with the headers nearly every test file starts with
+# precompiled once for the whole build (GoogleTest and the standard
+# library; Qt's widgets for the tests that use Qt) instead of
+# parsed again for each file. The programs themselves keep the build's
+# optimisation. A precompiled header is only used by files compiled with
+# the same options, so the two donors below are compiled as the tests are.
+function(test_program_settings target qt)
+  target_compile_options(${target} PRIVATE -O0)
+  if(qt)
+    set(donor tests_qt_precompiled)
+  else()
+    set(donor tests_precompiled)
+  endif()
+  if(NOT TARGET ${donor})
+    set(anchor ${CMAKE_BINARY_DIR}/precompiled/${donor}.cpp)
+    file(CONFIGURE OUTPUT ${anchor} CONTENT "// Compiles the tests' precompiled headers.\n")
+    add_library(${donor} OBJECT ${anchor})
+    target_compile_options(${donor} PRIVATE -O0)
+    set(headers <gtest/gtest.h> <algorithm> <filesystem> <fstream> <functional> <string> <vector>)
+    if(qt)
+      # Not <QTest>: Qt's test target defines the folder of each test's own
+      # sources, which would make the header differ from program to program.
+      target_link_libraries(${donor} PRIVATE GTest::gtest Qt6::Widgets)
+      list(APPEND headers <QApplication> <QWidget>)
+    else()
+      target_link_libraries(${donor} PRIVATE GTest::gtest)
+    endif()
+    target_precompile_headers(${donor} PRIVATE ${headers})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${donor})
+endfunction()
+
 # add_unit_tests(<name> SOURCES <files...> [SYSTEM <pieces...>] LIBS <libs...> [QT])
 # Builds one GoogleTest executable and registers its cases with CTest.
 # SYSTEM: pieces whose test differs between the systems (see system_sources).
@@ -40,6 +75,7 @@ function(add_unit_tests name)
     add_executable(${name} ${T_SOURCES})
     system_sources(${name} ${T_SYSTEM})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+    test_program_settings(${name} FALSE)
     add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
     set_tests_properties(${name} PROPERTIES TIMEOUT 300)
     wine_test(${name})
@@ -52,8 +88,19 @@ function(add_unit_tests name)
   else()
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   endif()
+  # A test that links the Qt face is compiled as Qt code (position
+  # independent, with Qt's macros), so it shares the Qt tests' header. The
+  # others are plain C++, labelled so: the clang build runs them under the
+  # sanitizers (scripts/test.sh).
+  if(T_QT OR platform_qtui IN_LIST T_LIBS)
+    test_program_settings(${name} TRUE)
+    set(labels qt)
+  else()
+    test_program_settings(${name} FALSE)
+    set(labels plain)
+  endif()
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${labels}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
@@ -82,8 +129,9 @@ endfunction()
 
 # add_start_tests(<tool> <starter script> [<starter args>...])
 # Three tests of the real program: started from a fresh program folder that
-# the starter script lays out, it shows its window; without a reachable
-# display, or without a program folder it can find, it says so and ends.
+# the starter script lays out, it shows its window with the tool's own icon;
+# without a reachable display, or without a program folder it can find, it
+# says so and ends.
 function(add_start_tests tool starter)
   add_test(NAME ${tool}_window_appears
     COMMAND ${starter} $<TARGET_FILE:${tool}> ${ARGN}
@@ -94,6 +142,8 @@ function(add_start_tests tool starter)
     COMMAND ${PROJECT_SOURCE_DIR}/platform/testing/says_no_program_folder.sh $<TARGET_FILE:${tool}>)
   set_tests_properties(${tool}_says_no_program_folder PROPERTIES SKIP_RETURN_CODE 77
     ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  set_tests_properties(${tool}_window_appears PROPERTIES
+    ENVIRONMENT WINDOW_ICON=${CMAKE_BINARY_DIR}/icons/${tool}/32.png)
   set_tests_properties(${tool}_window_appears ${tool}_says_no_display
     ${tool}_says_no_program_folder PROPERTIES TIMEOUT 120)
 endfunction()
@@ -115,6 +165,27 @@ function(tool_icon target)
   set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${ico})
 endfunction()
 
+# tool_window_icon(<program target>): on Linux the program's window icon,
+# carried inside the program as Qt resources :/program-icon/<size>.png (which
+# the Qt face gives its windows), drawn at build time from icons/<target>.svg
+# by icons/make-pngs.sh; so the icon is there in the build tree and wherever
+# the program is installed.
+function(tool_window_icon target)
+  set(svg ${PROJECT_SOURCE_DIR}/icons/${target}.svg)
+  set(folder ${CMAKE_BINARY_DIR}/icons/${target})
+  set(sizes 16 24 32 48 64 128 256)
+  set(pngs)
+  foreach(size IN LISTS sizes)
+    list(APPEND pngs ${folder}/${size}.png)
+  endforeach()
+  add_custom_command(OUTPUT ${pngs}
+    COMMAND ${PROJECT_SOURCE_DIR}/icons/make-pngs.sh ${svg} ${folder} ${sizes}
+    DEPENDS ${svg} ${PROJECT_SOURCE_DIR}/icons/make-pngs.sh
+    COMMENT "Drawing the window icon of ${target}"
+    VERBATIM)
+  qt_add_resources(${target} program_icon PREFIX /program-icon BASE ${folder} FILES ${pngs})
+endfunction()
+
 # tool_face(<program target>): the program shows its window on the face of
 # the system: the Qt face on Linux; on Windows the Win32 face, as a GUI
 # program (no console) with the manifest for common controls 6.
@@ -125,6 +196,7 @@ function(tool_face target)
     set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE TRUE)
     target_link_libraries(${target} PRIVATE platform_win32ui)
   else()
+    tool_window_icon(${target})
     target_link_libraries(${target} PRIVATE platform_qtui)
   endif()
 endfunction()

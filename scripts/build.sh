@@ -1,7 +1,27 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures and builds everything in build/.
+# ./scripts/build.sh [taskgen|tunepack]
+# Installs what is missing, then configures and builds in build/: with a
+# tool's name only that tool and what it starts (tunepack's launchers of
+# lame and oggenc), after installing only what that needs; without,
+# everything, the tests included. JOBS=<n> builds with n jobs in place of
+# one for each core.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" -j"$(nproc)"
+tool=${1:-}
+case "$tool" in
+  ''|taskgen|tunepack) ;;
+  *) echo "usage: $0 [taskgen|tunepack]" >&2; exit 2 ;;
+esac
+jobs=${JOBS:-$(nproc)}
+"$root/scripts/setup.sh" $tool
+if [ -n "$tool" ]; then
+  # A folder made for one tool builds no tests (GoogleTest may be missing);
+  # one configured by the full build keeps them.
+  testing=()
+  [ -f "$root/build/CMakeCache.txt" ] || testing=(-DBUILD_TESTING=OFF)
+  "$root/scripts/configure.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${testing[@]}"
+  cmake --build "$root/build" -j"$jobs" --target "$tool"
+else
+  "$root/scripts/configure.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+  cmake --build "$root/build" -j"$jobs"
+fi

@@ -26,7 +26,7 @@ for readme in taskgen/README.txt tunepack/README.txt; do
     || { echo "$readme has lines without CR LF"; status=1; }
 done
 for said in lame.exe oggenc2.exe lame.sourceforge.io xiph.org lame.exe.exe "Run as administrator" \
-            "Запуск от имени администратора" "Cannot create file"; do
+            "Create music" "Запуск от имени администратора" "Cannot create file"; do
   grep -qF "$said" tunepack/README.txt || { echo "tunepack/README.txt does not say $said"; status=1; }
 done
 for said in work project config.ini; do

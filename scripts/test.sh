@@ -1,47 +1,90 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the Linux
-# suite in build/, then the Windows suite in build-windows/ under Wine with
-# Russian system settings (Wine's code page 1251 for non-Unicode programs),
-# and its window tests again with English ones (code page 1252, as on a
-# Western Windows); scripts/setup.sh (run by build.sh) makes the two
-# locales. Last, a build of the Linux tree with clang (build-clang/, no
-# tests). Each step runs even when one before it fails; the exit code says
-# whether all passed.
+# Installs what is missing, builds everything and runs every test:
+#   1. the Linux suite in build/ (g++);
+#   2. the Windows suite in build-windows/ (mingw-w64) under Wine with
+#      Russian system settings (Wine's code page 1251 for non-Unicode
+#      programs), and its window tests again with English ones (code page
+#      1252, as on a Western Windows); scripts/setup.sh (run by build.sh)
+#      makes the two locales;
+#   3. the clang build in build-clang/ (every warning an error, the tests
+#      included, with ASan and UBSan), where the plain C++ tests (those
+#      without Qt) run again under the sanitizers.
+# The builds take turns, each on every core; each suite runs while the next
+# build compiles (much of a suite's time goes to waiting for the programs
+# it starts and for Wine), its output kept in a file and shown when it
+# ends. A build beside a suite runs at the lowest priority, so that the
+# suite's programs get the processor first and the build takes the rest. Each step runs even when one before it fails; the exit code says
+# whether all passed. JOBS=<n> uses n jobs in place of one for each core.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
+export JOBS=$jobs
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
 
-linux=1
-if "$root/scripts/build.sh"; then
-  (cd "$root/build" && ctest --output-on-failure -j"$jobs" --timeout 600) && linux=0
-fi
+# suite <name> <command...>: runs the command in the background, its output
+# into the log of that name and its exit code beside it.
+suite() {
+  local name=$1; shift
+  ("$@" >"$logs/$name.log" 2>&1; echo $? >"$logs/$name.rc") &
+}
+# finished <name>: waits for that suite, shows its output; true when it passed.
+finished() {
+  while [ ! -f "$logs/$1.rc" ]; do sleep 1; done
+  cat "$logs/$1.log"
+  [ "$(cat "$logs/$1.rc")" = 0 ]
+}
+
+linux_suite() {
+  cd "$root/build" && ctest --output-on-failure -j"$jobs" --timeout 600
+}
 
 # The name of the UTF-8 locale for lang (ru_RU, en_US) when it is installed
 # (scripts/setup.sh makes both); empty when there is none.
 utf8_locale() {
   locale -a 2>/dev/null | grep -qix "$1\.utf-\?8" && echo "$1.UTF-8"
 }
-
-windows=1
-if "$root/scripts/build-windows.sh"; then
+windows_suite() {
+  local russian english status=0
   russian=$(utf8_locale ru_RU) english=$(utf8_locale en_US)
-  [ -n "$russian" ] || echo "No Russian locale (ru_RU.UTF-8): the Windows suite runs with the current one." >&2
-  [ -n "$english" ] || echo "No English locale (en_US.UTF-8): the window tests run once." >&2
-  ru=1 en=0
-  (cd "$root/build-windows" && LC_ALL=${russian:-${LC_ALL:-}} ctest --output-on-failure -j"$jobs" --timeout 600) && ru=0
+  [ -n "$russian" ] || echo "No Russian locale (ru_RU.UTF-8): the Windows suite runs with the current one."
+  [ -n "$english" ] || echo "No English locale (en_US.UTF-8): the window tests run once."
+  cd "$root/build-windows" || return 1
+  LC_ALL=${russian:-${LC_ALL:-}} ctest --output-on-failure -j"$jobs" --timeout 600 || status=1
   if [ -n "$english" ]; then
-    (cd "$root/build-windows" && LC_ALL=$english ctest --output-on-failure -j"$jobs" --timeout 600 \
-      -R 'win32ui|win32_window|win32_run|window_appears_on_wine') || en=1
+    LC_ALL=$english ctest --output-on-failure -j"$jobs" --timeout 600 \
+      -R 'win32ui|win32_window|win32_run|window_appears_on_wine' || status=1
   fi
-  [ $ru = 0 ] && [ $en = 0 ] && windows=0
+  return $status
+}
+
+# The plain C++ tests once more, built by clang with the sanitizers.
+sanitized_suite() {
+  cd "$root/build-clang" && ctest --output-on-failure -j"$jobs" --timeout 600 -L plain
+}
+
+linux=1 windows=1 clang=1
+if "$root/scripts/build.sh"; then
+  suite linux linux_suite
+else
+  echo 1 >"$logs/linux.rc"; : >"$logs/linux.log"
+fi
+if nice -n 19 "$root/scripts/build-windows.sh"; then
+  suite windows windows_suite
+else
+  echo 1 >"$logs/windows.rc"; : >"$logs/windows.log"
+fi
+if nice -n 19 "$root/scripts/build-clang.sh"; then
+  suite clang sanitized_suite
+else
+  echo 1 >"$logs/clang.rc"; : >"$logs/clang.log"
 fi
 
-# The same Linux tree built with clang: a build only, its tests are the
-# Linux suite's.
-clang=1
-"$root/scripts/build-clang.sh" && clang=0
+finished linux && linux=0
+finished windows && windows=0
+finished clang && clang=0
 
 [ $linux = 0 ] || echo "The Linux suite failed." >&2
 [ $windows = 0 ] || echo "The Windows suite failed." >&2
-[ $clang = 0 ] || echo "The clang build failed." >&2
+[ $clang = 0 ] || echo "The clang build or its tests under the sanitizers failed." >&2
 [ $linux = 0 ] && [ $windows = 0 ] && [ $clang = 0 ]

@@ -105,8 +105,14 @@ void TWinControl::SetFocus() {
 
 bool TWinControl::Focused() const { return Native() && Native()->Focused(); }
 
+bool TWinControl::KeyDown(unsigned short key) {
+  if (!OnKeyDown) return false;
+  RunHandler([&] { OnKeyDown(key); });
+  return key == 0;
+}
+
 std::u32string TWinControl::KeyPressed(char32_t typed) {
-  if (!OnKeyPress) return std::u32string(1, typed);
+  if (!OnKeyPress || typed == kCtrlA) return std::u32string(1, typed);
   const int byte = CodePointToCp1251(typed);
   const char before = static_cast<char>(byte < 0 ? '?' : byte);
   char key = before;

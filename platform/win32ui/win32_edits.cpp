@@ -49,6 +49,12 @@ class EditNative : public Win32TextNative {
 
  private:
   void Typed(wchar_t unit, std::intptr_t lparam) {
+    // Ctrl+A selects the whole text, which not every EDIT control does
+    // itself (Wine's does not).
+    if (unit == kCtrlA) {
+      ::SendMessageW(Window(), EM_SETSEL, 0, -1);
+      return;
+    }
     if (IS_HIGH_SURROGATE(unit)) {
       high_ = unit;
       return;

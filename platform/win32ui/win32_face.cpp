@@ -184,7 +184,15 @@ class ListNative : public Win32Native {
                                       LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
                                           (list.MultiSelect() ? LBS_EXTENDEDSEL : 0),
                                       WS_EX_CLIENTEDGE, list)),
-        list_(list) {}
+        list_(list) {
+    Subclass();
+  }
+  // The Delete key goes to the control's OnKeyDown first.
+  bool Message(unsigned message, std::uintptr_t wparam, std::intptr_t /*lparam*/, std::intptr_t& result) override {
+    if (message != WM_KEYDOWN || wparam != VK_DELETE || !list_.KeyDown(kKeyDelete)) return false;
+    result = 0;
+    return true;
+  }
   void SetFont(const TFont& font) override {
     Win32Native::SetFont(font);
     ::SendMessageW(Window(), LB_SETITEMHEIGHT, 0, list_.ItemHeight());
@@ -294,7 +302,7 @@ class Win32Maker : public NativeMaker {
     return std::make_unique<ButtonNative>(button, BS_PUSHBUTTON);
   }
   std::unique_ptr<NativeControl> CheckBox(TCheckBox& check) override {
-    return std::make_unique<ButtonNative>(check, BS_AUTOCHECKBOX);
+    return MakeCheckBoxNative(check);
   }
   std::unique_ptr<NativeControl> Label(TLabel& label) override { return std::make_unique<LabelNative>(label); }
   std::unique_ptr<NativeControl> GroupBox(TGroupBox& group) override {

@@ -189,6 +189,11 @@ bool ContainerMessage(HWND container, unsigned message, std::uintptr_t wparam, s
         return true;
       }
       return false;
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lparam);
+      Win32Native* child = header ? NativeOf(header->hwndFrom) : nullptr;
+      return child && child->Notify(*header, result);
+    }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
       TColor colour;

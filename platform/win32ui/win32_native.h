@@ -13,6 +13,7 @@
 
 namespace platform {
 
+class TCheckBox;
 class TCustomControl;
 class TEdit;
 class TMemo;
@@ -35,6 +36,9 @@ class Win32Native : public NativeControl {
 
   // A notification code of WM_COMMAND sent about this window.
   virtual void Command(int /*code*/) {}
+  // A WM_NOTIFY notification sent about this window: true when handled,
+  // with its result.
+  virtual bool Notify(const NMHDR& /*header*/, std::intptr_t& /*result*/) { return false; }
   // A message sent to the window: true when handled, with its result.
   virtual bool Message(unsigned /*message*/, std::uintptr_t /*wparam*/, std::intptr_t /*lparam*/,
                        std::intptr_t& /*result*/) {
@@ -109,6 +113,7 @@ HWND ActiveFormWindow();
 void LayBevelsUnderneath(HWND container);
 std::unique_ptr<NativeControl> MakeEditNative(TEdit& edit);
 std::unique_ptr<NativeControl> MakeMemoNative(TMemo& memo);
+std::unique_ptr<NativeControl> MakeCheckBoxNative(TCheckBox& box);
 std::unique_ptr<NativeControl> MakeCustomNative(TCustomControl& control);
 
 // The face's module instance.

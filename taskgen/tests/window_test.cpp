@@ -140,6 +140,19 @@ TEST_F(QuestWindowTest, BackspaceAndArrowsStillWorkInFilteredFields) {
   EXPECT_EQ(Shown(form->time), "1");
 }
 
+// Ctrl+A selects the whole text in the number fields as in the others.
+TEST_F(QuestWindowTest, CtrlASelectsAllInEveryField) {
+  for (platform::TEdit* field : {&form->time, &form->reward_rank, &form->Edit1}) {
+    Type(Edit(*field), "12");
+    QTest::keyClick(Edit(*field), Qt::Key_Left);
+    // As X11 gives it: the key carries Ctrl+A's character, code 1.
+    QKeyEvent ctrl_a(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+    QApplication::sendEvent(Edit(*field), &ctrl_a);
+    EXPECT_EQ(Edit(*field)->selectedText().toStdString(), "12") << field->Name();
+    EXPECT_EQ(Shown(*field), "12") << field->Name();
+  }
+}
+
 TEST_F(QuestWindowTest, TextSetByTheProgramMayPassTheLimitAndBeShortened) {
   form->prior.SetText("12345678");
   EXPECT_EQ(Shown(form->prior), "12345678");

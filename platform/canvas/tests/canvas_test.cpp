@@ -204,7 +204,8 @@ TEST(Canvas, CopyRectClipsSourceAndTargetAndStretches) {
 namespace {
 
 // Coordinates anywhere in the int range: every operation clips them to the
-// image in wider arithmetic. Under UBSan an overflow aborts the test.
+// image in wider arithmetic. Under UBSan (the clang build of the test
+// command) an overflow aborts the test.
 TEST(Canvas, CoordinatesAtTheLimitsOfIntAreClipped) {
   struct Case {
     const char* name;

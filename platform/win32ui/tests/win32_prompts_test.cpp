@@ -24,6 +24,7 @@ namespace {
 
 using win32_testing::Window;
 using win32_testing::WindowText;
+using win32_testing::PumpMessagesFor;
 
 TEST(FileDialogTexts, FiltersBecomeNulSeparatedPairs) {
   EXPECT_EQ(DialogFilter("mp3|*.mp3"), std::wstring(L"mp3\0*.mp3\0\0", 11));
@@ -93,19 +94,6 @@ std::wstring SelectedTreeItem(HWND tree) {
   item.cchTextMax = MAX_PATH;
   if (!tree || !item.hItem || !::SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item))) return {};
   return text;
-}
-
-// Handles this thread's messages for about ms milliseconds.
-void PumpMessagesFor(DWORD ms) {
-  const DWORD start = ::GetTickCount();
-  while (::GetTickCount() - start < ms) {
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageW(&msg);
-    }
-    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-  }
 }
 
 struct SeenBox {
@@ -258,15 +246,7 @@ class FormWithField : public TForm {
 // messages until the field shows it (about two seconds at most).
 bool KeyReaches(const TEdit& field) {
   const std::wstring before = WindowText(Window(field));
-  INPUT keys[2] = {};
-  for (INPUT& key : keys) {
-    key.type = INPUT_KEYBOARD;
-    key.ki.wVk = 'K';
-  }
-  keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  ::SendInput(2, keys, sizeof(INPUT));
-  for (int i = 0; i < 100 && WindowText(Window(field)) == before; ++i) PumpMessagesFor(20);
-  return WindowText(Window(field)) != before;
+  return win32_testing::KeyReaches('K', [&] { return WindowText(Window(field)) != before; });
 }
 
 // Each kind of box, opened on the form; centred: a message or error box.

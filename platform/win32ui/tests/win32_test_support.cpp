@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/testing/window_driver_windows.h"
 #include "platform/win32ui/win32_api.h"
 #include "platform/win32ui/win32_face.h"
 #include "platform/win32ui/win32_native.h"
@@ -28,6 +29,34 @@ std::string Shown(const TControl& control) {
   std::string narrow(static_cast<size_t>(size), '\0');
   ::WideCharToMultiByte(1251, 0, text.c_str(), static_cast<int>(text.size()), narrow.data(), size, "?", nullptr);
   return narrow;
+}
+
+void PumpMessagesFor(unsigned long ms) {
+  const DWORD start = ::GetTickCount();
+  while (::GetTickCount() - start < ms) {
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageW(&msg);
+    }
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+  }
+}
+
+bool KeysReach(const std::vector<unsigned short>& keys, const std::function<bool()>& reached) {
+  platform::testing::PressKeys(keys);
+  for (int i = 0; i < 100 && !reached(); ++i) PumpMessagesFor(20);
+  return reached();
+}
+
+bool KeyReaches(unsigned short key, const std::function<bool()>& reached) { return KeysReach({key}, reached); }
+
+void MinimiseAndRestore(HWND form) {
+  ::SendMessageW(form, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  PumpMessagesFor(50);
+  ::SendMessageW(form, WM_SYSCOMMAND, SC_RESTORE, 0);
+  ::SetForegroundWindow(form);
+  PumpMessagesFor(50);
 }
 
 void Type(const TControl& control, const std::wstring& typed) {

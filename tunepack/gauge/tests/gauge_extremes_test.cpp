@@ -1,8 +1,8 @@
 // Extreme values of every integer property: each kind, with and without
 // textures, blocks, caps and the strip, under every text placement, paints
-// without overflowing an int (run under UBSan this aborts on the first
-// overflow), without making images larger than the picture, and gives a
-// picture of the client size.
+// without overflowing an int (the test command runs it under UBSan too, in
+// the clang build, where the first overflow aborts it), without making
+// images larger than the picture, and gives a picture of the client size.
 #include <gtest/gtest.h>
 
 #include <climits>
