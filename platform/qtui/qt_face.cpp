@@ -102,9 +102,11 @@ class FormWidget : public QWidget {
   void Place() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
+    // QRect's right and bottom are the last pixel; a TRect's are past it.
     const QRect outer = frameGeometry(), work = screen->availableGeometry();
-    const TRect place = FirstShowPlace(form_.Position(), {outer.left(), outer.top(), outer.right() + 1, outer.bottom() + 1},
-                                       {work.left(), work.top(), work.right() + 1, work.bottom() + 1});
+    const TRect place =
+        FirstShowPlace(form_.Position(), {outer.left(), outer.top(), outer.right() + 1, outer.bottom() + 1},
+                       {work.left(), work.top(), work.right() + 1, work.bottom() + 1});
     if (place.Left != outer.left() || place.Top != outer.top()) move(place.Left, place.Top);
   }
   void closeEvent(QCloseEvent* event) override {
