@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <cstdio>
 
@@ -26,6 +27,9 @@ class RussianGaps : public QTranslator {
 QString QtTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
 
 bool LoadQtRussianTranslation(QCoreApplication& application) {
+  // What Qt's dialogs format themselves (file sizes, dates, the names of
+  // file types) in Russian too.
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
   // Owned by the application, so that it lives as long as the texts it gives.
   auto* translator = new QTranslator(&application);
   if (translator->load("qtbase_ru", QtTranslationsFolder()) && QCoreApplication::installTranslator(translator)) {

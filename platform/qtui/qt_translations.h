@@ -11,7 +11,7 @@ namespace platform {
 
 // Installs Qt's Russian translation (qtbase_ru.qm, from Qt's translations
 // folder; Debian's qt6-translations-l10n) in the application, which keeps it
-// while it lives. False, and a line on the standard error stream, when it
+// while it lives, and makes Russian the default locale of what Qt formats. False, and a line on the standard error stream, when it
 // cannot be loaded: the program then goes on with Qt's English texts.
 bool LoadQtRussianTranslation(QCoreApplication& application);
 

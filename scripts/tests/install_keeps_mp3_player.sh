@@ -22,8 +22,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # default_players <home> <system share>: what gio and xdg-mime name for MP3s.
 default_players() {
+  # gio's words are read below: in English, whatever the user's language.
   local env=(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u XDG_DATA_HOME -u XDG_CONFIG_HOME
-             -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID
+             -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID -u LANGUAGE LC_ALL=C.UTF-8
              HOME="$1" XDG_DATA_DIRS="$2" XDG_CONFIG_DIRS="$work/no-config")
   printf 'gio: %s\n' "$("${env[@]}" gio mime audio/mpeg 2>&1 | sed -n 's/^Default application for .*: //p')"
   printf 'gio candidates: %s\n' "$("${env[@]}" gio mime audio/mpeg 2>&1 | sed -n '/^Registered/,$p' | grep -c tunepack || true)"
