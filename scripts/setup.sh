@@ -49,9 +49,14 @@ test_packages=(
   # Which program a double-clicked MP3 goes to after the install, as the
   # desktop asks it (gio and xdg-mime).
   libglib2.0-bin xdg-utils
+  # A real XML parser for the game's string tables and articles in the tests.
+  libxml2-utils
   # The Windows build and its tests under Wine, and the zip for users
   # (stripped with mingw-w64's binutils).
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 fonts-wine zip unzip
+  # A font with Chinese and Japanese letters, which Wine's fonts lack: the
+  # Windows tests show paths with such letters in tunepack's track list.
+  fonts-wqy-microhei
   # The Windows programs' icons, drawn from icons/*.svg: rsvg-convert (among
   # the packages above) and convert.
   imagemagick

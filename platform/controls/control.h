@@ -145,8 +145,9 @@ class TWinControl : public TControl {
   // What a face calls for each character the user types, from the keyboard
   // or an input method: the characters to insert in its place (typed
   // itself when OnKeyPress left it alone; the new key's character when it
-  // changed it; nothing when it discarded it). A character 1251 lacks
-  // reaches OnKeyPress as "?". No error escapes.
+  // changed it; nothing when it discarded it). The character is first
+  // fitted to 1251 (FitTo1251: é as e, 中 as "?", a combining accent as
+  // nothing), and OnKeyPress sees it so. No error escapes.
   std::u32string KeyPressed(char32_t typed);
 
   // Sees each key pressed while the control has the focus, as Windows

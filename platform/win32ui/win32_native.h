@@ -36,6 +36,9 @@ class Win32Native : public NativeControl {
 
   // A notification code of WM_COMMAND sent about this window.
   virtual void Command(int /*code*/) {}
+  // Draws an item of an owner-drawn window (WM_DRAWITEM sent about it):
+  // true when drawn.
+  virtual bool DrawItem(const DRAWITEMSTRUCT& /*item*/) { return false; }
   // A WM_NOTIFY notification sent about this window: true when handled,
   // with its result.
   virtual bool Notify(const NMHDR& /*header*/, std::intptr_t& /*result*/) { return false; }

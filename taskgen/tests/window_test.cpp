@@ -206,18 +206,20 @@ TEST_F(QuestWindowTest, UndoAndRedoKeepTheLimitAndTheSingleLine) {
   EXPECT_EQ(Shown(form->target), "abcd");
 }
 
-// A character beyond 16 bits typed over a selection that begins with one
-// sharing its first half stays whole.
-TEST_F(QuestWindowTest, ACharacterBeyondSixteenBitsTypedOverASelectionStaysWhole) {
+// A character beyond 16 bits, which 1251 lacks, becomes one "?" whole,
+// typed alone or over a selection.
+TEST_F(QuestWindowTest, ACharacterBeyondSixteenBitsTypedOverASelectionIsOneQuestionMark) {
   QLineEdit* edit = Edit(form->Edit1);
   Type(edit, "\U0001F601y");
+  EXPECT_EQ(edit->text(), "?y");
   edit->selectAll();
   Type(edit, "\U0001F600");
-  EXPECT_EQ(edit->text(), QString::fromUtf8("\U0001F600"));
+  EXPECT_EQ(edit->text(), "?");
   Type(edit, "\U0001F601");
-  edit->setSelection(0, 2);  // the first character, both its halves
+  edit->setSelection(0, 1);
   Type(edit, "\U0001F602");
-  EXPECT_EQ(edit->text(), QString::fromUtf8("\U0001F602\U0001F601"));
+  EXPECT_EQ(edit->text(), "??");
+  EXPECT_EQ(form->Edit1.Text(), "??");
 }
 
 // A line break the program set is cut when a paste replaces it, also when

@@ -133,10 +133,11 @@ TEST_F(QuestWindowOnWin32Test, UndoSelectionsAndLineBreaksKeepTheRules) {
   EXPECT_EQ(rank.find_first_of("\r\n"), std::string::npos) << rank;
   EXPECT_LE(rank.size(), 9u) << rank;
 
-  Type(form->Edit1, L"\U0001F601y");
+  Type(form->Edit1, L"\U0001F601y");  // 1251 lacks it: one "?", whole
+  EXPECT_EQ(platform::win32_testing::WindowText(Window(form->Edit1)), L"?y");
   ::SendMessageW(Window(form->Edit1), EM_SETSEL, 0, -1);
   Type(form->Edit1, L"\U0001F600");
-  EXPECT_EQ(platform::win32_testing::WindowText(Window(form->Edit1)), L"\U0001F600");
+  EXPECT_EQ(platform::win32_testing::WindowText(Window(form->Edit1)), L"?");
 
   form->target.SetText("ab\r\ncd");
   ::SendMessageW(Window(form->target), EM_SETSEL, 2, 4);  // the CR LF

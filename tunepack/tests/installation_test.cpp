@@ -12,6 +12,7 @@
 #include "platform/file_io/file_access.h"
 #include "platform/file_io/sys_error.h"
 #include "platform/testing/small_disk.h"
+#include "platform/testing/user_lookalikes.h"
 #include "platform/text/cp1251.h"
 #include "tunepack/music/factions.h"
 #include "tunepack/music/music_texts.h"
@@ -170,6 +171,23 @@ TEST_F(CreateMusic, CopiesReplaceOldFilesAndCarryTheSourceDate) {
   EXPECT_EQ(std::chrono::system_clock::to_time_t(
                 std::chrono::time_point_cast<std::chrono::system_clock::duration>(written)),
             std::mktime(&tm));
+}
+
+// Files of the user's named like our temporary files, beside a game track,
+// stay byte for byte through every run that replaces the track.
+TEST_F(CreateMusic, TheUsersFilesNamedLikeTemporaryOnesBesideATrackStay) {
+  InstallFakePrograms();
+  game_.MakeDir("game/gamedata/sounds/characters_voice/human_01/dolg/music");
+  const std::string copy = Music("human_01", "dolg") + "guitar_1.ogg";
+  game_.Write("game/gamedata/sounds/characters_voice/human_01/dolg/music/guitar_1.ogg", "the game's track");
+  platform::testing::UserLookalikes lookalikes(copy);
+  tracks.entries = Mp3s(1);
+  factions.ticked[kDolg] = true;
+  for (const char* run : {"the first run", "the second run"}) {
+    installer.CreateMusic();
+    EXPECT_EQ(ReadFile(copy), FakeOgg("mp3 #1")) << run;
+    lookalikes.ExpectIntact(run);
+  }
 }
 
 // The run's own temporary tracks are deleted after the error; a file of

@@ -62,11 +62,15 @@ TEST(Controls, KeyPressSeesTheCharacterAs1251) {
   EXPECT_EQ(edit.KeyPressed(U'x'), U"");
   EXPECT_EQ(edit.KeyPressed(U'a'), U"А");
   EXPECT_EQ(edit.KeyPressed(U'ж'), U"ж");
-  EXPECT_EQ(edit.KeyPressed(U'✓'), U"✓");  // "?" to the handler, kept as typed
+  // As the field will hold it: the handler and the field see the same.
+  EXPECT_EQ(edit.KeyPressed(U'✓'), U"?");
+  EXPECT_EQ(edit.KeyPressed(U'é'), U"e");
+  EXPECT_EQ(edit.KeyPressed(U'\u0301'), U"");  // a combining accent reaches no handler
   EXPECT_EQ(edit.KeyPressed(kCtrlA), U"\x01");  // the select-all command passes by
-  EXPECT_EQ(seen, (std::vector<char>{'5', 'x', 'a', '\xE6', '?'}));
+  EXPECT_EQ(seen, (std::vector<char>{'5', 'x', 'a', '\xE6', '?', 'e'}));
   TEdit plain;
   EXPECT_EQ(plain.KeyPressed(U'x'), U"x");
+  EXPECT_EQ(plain.KeyPressed(U'中'), U"?");
 }
 
 TEST(Controls, KeyDownMayTakeTheKey) {

@@ -10,12 +10,15 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cerrno>
 #include <cstdlib>
 #include <functional>
 
+#include "platform/file_io/file_errors.h"
 #include "platform/qtui/qt_prompts.h"
 #include "platform/qtui/qt_text.h"
 #include "platform/qtui/qt_translations.h"
+#include "platform/testing/names_with_own_letters.h"
 
 namespace platform {
 namespace {
@@ -37,6 +40,28 @@ TEST(QtPrompts, MessageBoxWrapsAtHalfTheScreenAndHasNoIcon) {
   EXPECT_EQ(caption, "Tunepack");
   EXPECT_GT(width, 0);
   EXPECT_LE(width, QGuiApplication::primaryScreen()->availableGeometry().width() / 2 + 100);
+}
+
+// A path in a box's text is shown with its own letters.
+TEST(QtPrompts, PathsInABoxKeepTheirOwnLetters) {
+  for (const char* name : testing::kNamesWithOwnLetters) {
+    for (const bool error : {false, true}) {
+      const std::string path = std::string("/home/me/") + name + "/guitar_1.ogg";
+      QString shown;
+      QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->accept();
+      });
+      const std::string text = CannotCreateFileText(path, ENOENT);
+      if (error)
+        QtPrompts().ShowError("Tunepack", text);
+      else
+        QtPrompts().ShowMessage("Tunepack", text);
+      EXPECT_TRUE(shown.contains(QString::fromUtf8("\"" + path + "\"."))) << name << " " << shown.toStdString();
+    }
+  }
 }
 
 // Both boxes stand with the centre of their frame on the centre of the screen.

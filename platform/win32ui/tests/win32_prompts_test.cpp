@@ -10,7 +10,10 @@
 #include "platform/controls/form.h"
 #include "platform/controls/layout.h"
 #include "platform/controls/standard_controls.h"
+#include "platform/file_io/file_errors.h"
+#include "platform/testing/names_with_own_letters.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/text/utf16_windows.h"
 #include "platform/win32ui/file_dialog_texts.h"
 #include "platform/win32ui/tests/win32_test_support.h"
 #include "platform/win32ui/win32_face.h"
@@ -139,6 +142,25 @@ TEST(Win32Prompts, ErrorBoxHasTheStopIcon) {
   EXPECT_EQ(seen.caption, L"Taskgen");
   EXPECT_EQ(seen.text, L"Cannot open file C:\\x.qti.");
   EXPECT_TRUE(seen.icon);
+}
+
+// A path in a box's text is shown with its own letters, whatever the
+// system's code page for non-Unicode programs.
+TEST(Win32Prompts, PathsInABoxKeepTheirOwnLetters) {
+  for (const char* name : testing::kNamesWithOwnLetters) {
+    for (const bool error : {false, true}) {
+      const std::string path = std::string("C:\\Games\\") + name + "\\guitar_1.ogg";
+      SeenBox seen;
+      DialogAnswer answer([&](HWND box) { seen = SeeAndClose(box); });
+      const std::string text = CannotCreateFileText(path, ERROR_PATH_NOT_FOUND);
+      if (error)
+        Win32Prompts().ShowError("Tunepack", text);
+      else
+        Win32Prompts().ShowMessage("Tunepack", text);
+      ASSERT_TRUE(answer.answered);
+      EXPECT_NE(seen.text.find(L"\"" + Utf8ToUtf16(path) + L"\". "), std::wstring::npos) << name;
+    }
+  }
 }
 
 TEST(Win32Prompts, OpenDialogGivesEveryChosenFileAsAFullPath) {

@@ -63,7 +63,7 @@ void Type(const TControl& control, const std::wstring& typed) {
   for (wchar_t unit : typed) ::SendMessageW(Window(control), WM_CHAR, unit, 1);
 }
 
-void Paste(const TControl& control, const std::wstring& text) {
+void PutOnClipboard(const std::wstring& text) {
   ASSERT_TRUE(::OpenClipboard(nullptr));
   ::EmptyClipboard();
   HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
@@ -71,6 +71,10 @@ void Paste(const TControl& control, const std::wstring& text) {
   ::GlobalUnlock(memory);
   ::SetClipboardData(CF_UNICODETEXT, memory);
   ::CloseClipboard();
+}
+
+void Paste(const TControl& control, const std::wstring& text) {
+  PutOnClipboard(text);
   ::SendMessageW(Window(control), WM_PASTE, 0, 0);
 }
 

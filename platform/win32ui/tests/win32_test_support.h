@@ -24,8 +24,9 @@ std::string Shown(const TControl& control);
 
 // Types each UTF-16 unit as the keyboard's WM_CHAR.
 void Type(const TControl& control, const std::wstring& typed);
-// Puts text on the clipboard and pastes it into the control (a failed
-// clipboard fails the test).
+// Puts text on the clipboard (a failed clipboard fails the test).
+void PutOnClipboard(const std::wstring& text);
+// Puts text on the clipboard and pastes it into the control.
 void Paste(const TControl& control, const std::wstring& text);
 // Handles this thread's messages for about ms milliseconds.
 void PumpMessagesFor(unsigned long ms);
