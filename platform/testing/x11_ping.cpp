@@ -14,7 +14,8 @@
 // where a ping still out at the end counts until then. --log gets one line
 // per answer, "<sent ns> <answered ns>" on the system's monotonic clock
 // (std::chrono::steady_clock in another program of this machine), written
-// at once.
+// at once, and for a ping still out at the end "<sent ns> <end ns>
+// unanswered".
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -189,7 +190,11 @@ int main(int argc, char** argv) {
                           : std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now());
     poll(&fd, 1, static_cast<int>(std::max<long long>(0, std::min<long long>(wait.count(), 50))));
   }
-  if (out && Clock::now() - sent_at > longest) longest = Clock::now() - sent_at;
+  if (out) {
+    const Clock::time_point end = Clock::now();
+    if (end - sent_at > longest) longest = end - sent_at;
+    if (log) std::fprintf(log, "%lld %lld unanswered\n", Ns(sent_at), Ns(end));
+  }
   if (log) std::fclose(log);
   std::printf("pings %ld answered %ld longest_ms %.1f\n", sent, answered,
               std::chrono::duration<double, std::milli>(longest).count());

@@ -11,9 +11,9 @@
 # an Xvfb of its own, pinned to two processors (taskset -c 0,1) while
 # another program writes to the same disk without a pause (dd with fsync,
 # BUSY=0 leaves it out). platform/testing/x11_ping asks the window with
-# _NET_WM_PING every 10 ms meanwhile. It prints the longest time a ping
-# went unanswered during the conversion and during the copies (a ping
-# counts for the stage it was sent in), the number of pings of each, and
+# _NET_WM_PING every 10 ms meanwhile (one out at a time). It prints, for
+# the conversion and for the copies (with the clean-up), the longest time
+# within the stage that a ping stayed unanswered, the pings sent in it, and
 # the ratio of the two longest times.
 set -euo pipefail
 
@@ -67,20 +67,26 @@ if [ "$busy" = 1 ]; then
 fi
 touch "$work/prog/go"
 wait "$driver"
-kill "$pinger"; wait "$pinger" || true
+kill "$pinger" 2>/dev/null || true
+wait "$pinger" || true
 
+# Per stage, the longest time a ping stayed unanswered within it: each
+# ping's span from sending to answer (or to the end, when none came),
+# cut to the stage.
 awk -v phases="$work/phases" '
+  function cut(a, b, from, to) { if (a < from) a = from; if (b > to) b = to; return b > a ? (b - a) / 1e6 : 0 }
   BEGIN {
     while ((getline line < phases) > 0) { split(line, f, " "); at[f[1]] = f[2] }
   }
   {
-    sent = $1; took = ($2 - $1) / 1e6
-    if (sent >= at["run"] && sent < at["copies"]) { n1++; if (took > m1) m1 = took }
-    if (sent >= at["copies"] && sent < at["end"]) { n2++; if (took > m2) m2 = took }
+    t = cut($1, $2, at["run"], at["copies"]); if (t > m1) m1 = t
+    if ($1 >= at["run"] && $1 < at["copies"]) n1++
+    t = cut($1, $2, at["copies"], at["end"]); if (t > m2) m2 = t
+    if ($1 >= at["copies"] && $1 < at["end"]) n2++
   }
   END {
-    printf "conversion: %.1f s, %d pings, longest unanswered %.1f ms\n", (at["copies"] - at["run"]) / 1e9, n1, m1
-    printf "copies:     %.1f s, %d pings, longest unanswered %.1f ms\n", (at["end"] - at["copies"]) / 1e9, n2, m2
+    printf "conversion: %.1f s, %d pings sent, longest unanswered %.1f ms\n", (at["copies"] - at["run"]) / 1e9, n1, m1
+    printf "copies:     %.1f s, %d pings sent, longest unanswered %.1f ms\n", (at["end"] - at["copies"]) / 1e9, n2, m2
     if (m1 > 0) printf "copies/conversion: %.2f\n", m2 / m1
   }' "$work/pings"
 cat "$work/ping_summary"

@@ -1,9 +1,12 @@
 #include "tunepack/music/game_backup.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 
+#include "platform/errors/errors.h"
 #include "platform/file_io/file_access.h"
+#include "platform/file_io/file_errors.h"
 #include "platform/file_io/path_delim.h"
 #include "platform/file_tree/copy_file_with_date.h"
 #include "platform/file_tree/file_ops.h"
@@ -30,7 +33,11 @@ void GameBackup::MakeFolder(const std::string& path) {
 
 void GameBackup::Keep(const std::string& path) {
   if (Kept(path)) return;
-  if (path.compare(0, game_dir_.size(), game_dir_) != 0) return;  // not below the game folder
+  // Every path of a run is built on the game folder; one that is not cannot
+  // be given its place in the backup, and is not replaced without one.
+  if (path.compare(0, game_dir_.size(), game_dir_) != 0) {
+    throw platform::EFCreateError(platform::CannotCreateFileText(path, EINVAL));
+  }
   const std::string below = path.substr(game_dir_.size());
 
   if (folder_.empty()) {

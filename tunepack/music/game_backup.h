@@ -21,7 +21,8 @@ class GameBackup {
 
   // Keeps a copy of the game file at path (below the game folder), once a
   // run. A copy that cannot be made raises the copy's error (EFOpenError,
-  // EFCreateError, EReadError, EWriteError for a full disk).
+  // EFCreateError, EReadError, EWriteError for a full disk); so does a path
+  // that is not below the game folder (EFCreateError).
   void Keep(const std::string& path);
   bool Kept(const std::string& path) const { return kept_.count(path) > 0; }
 
