@@ -69,6 +69,48 @@ TEST_F(QtFaceTest, AKeyFilterMayChangeTheTypedCharacter) {
   EXPECT_EQ(form.edit.Text(), Utf8ToCp1251("Аж"));
 }
 
+// What an input method commits over a selection, in a single-line field
+// whose text the program set (here longer than the limit, and with line
+// breaks): what the user commits is kept up to its first line break, and
+// the selection goes.
+TEST_F(QtFaceTest, ACommitOverASelectionKeepsTheSingleLineAndTheLimit) {
+  struct Case {
+    const char* set;
+    int from, to;
+    const char* committed;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"\n\t\r", 2, 3, "\r\r\r", "\n\t"},
+      {"\n\t\r", 0, 1, "\nx", "\t\r"},
+      {"\n\t\r", 1, 3, "\r", "\n"},
+      {"ab\r", 2, 3, "\rcd", "ab"},
+      {"abc", 1, 2, "xy\nz", "axc"},
+      {"a", 1, 1, "\r\n", "a"},
+  };
+  TEdit field;
+  field.SetParent(&form);
+  field.SetMaxLength(2);
+  form.Show();
+  auto* edit = static_cast<QLineEdit*>(QtWidget(field));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(c.set)) + " [" + std::to_string(c.from) + ", " +
+                 std::to_string(c.to) + ") " + ::testing::PrintToString(std::string(c.committed)));
+    field.SetText(c.set);
+    edit->setSelection(c.from, c.to - c.from);
+    QInputMethodEvent commit(QString(), {});
+    commit.setCommitString(QString::fromUtf8(c.committed));
+    QApplication::sendEvent(edit, &commit);
+    EXPECT_EQ(field.Text(), c.expected) << "committed";
+    // The same text pasted.
+    field.SetText(c.set);
+    edit->setSelection(c.from, c.to - c.from);
+    QApplication::clipboard()->setText(QString::fromUtf8(c.committed));
+    edit->paste();
+    EXPECT_EQ(field.Text(), c.expected) << "pasted";
+  }
+}
+
 // Every way text comes into an edit or a memo.
 void TypeEach(QWidget* widget, const QString& text) {
   for (char32_t cp : text.toStdU32String()) {
