@@ -253,11 +253,12 @@ class MemoNative : public QtNative {
 
 }  // namespace
 
-std::unique_ptr<NativeControl> MakeEditNative(TControl& control) {
-  QWidget* parent = ParentWidget(control);
-  if (static_cast<TCustomEdit&>(control).MultiLine())
-    return std::make_unique<MemoNative>(new MemoWidget(static_cast<TMemo&>(control), parent));
-  return std::make_unique<EditNative>(new EditWidget(static_cast<TCustomEdit&>(control), parent));
+std::unique_ptr<NativeControl> MakeEditNative(TEdit& edit) {
+  return std::make_unique<EditNative>(new EditWidget(edit, ParentWidget(edit)));
+}
+
+std::unique_ptr<NativeControl> MakeMemoNative(TMemo& memo) {
+  return std::make_unique<MemoNative>(new MemoWidget(memo, ParentWidget(memo)));
 }
 
 }  // namespace platform

@@ -16,11 +16,13 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 #include "platform/controls/form.h"
 #include "platform/controls/layout.h"
 #include "platform/controls/standard_controls.h"
 #include "platform/testing/names_with_own_letters.h"
+#include "platform/testing/qt_widgets.h"
 #include "platform/text/cp1251.h"
 
 namespace platform {
@@ -267,6 +269,26 @@ TEST_F(QtFaceTest, ClosingIsDoneWhenMessagesAreNextHandled) {
   EXPECT_EQ(closes, 1);
   EXPECT_FALSE(form.Showing());
   EXPECT_FALSE(QtWidget(form)->isVisible());
+}
+
+// The first show puts the window where the controls' placement says, from
+// the outer rectangle and the work area the face reports: a designed place
+// reaching beyond the screen's corner is pulled back inside it; a centred
+// window lies in the middle.
+TEST_F(QtFaceTest, TheFirstShowPlacesTheWindowAsTheControlsSay) {
+  const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+  form.SetBounds(work.right() - 50, work.bottom() - 40, form.Width(), form.Height());
+  form.Show();
+  const QRect fitted = QtWidget(form)->frameGeometry();
+  EXPECT_EQ(fitted.right(), work.right());
+  EXPECT_EQ(fitted.bottom(), work.bottom());
+
+  Form centred;
+  centred.SetPosition(poScreenCenter);
+  centred.Show();
+  const QRect middle = QtWidget(centred)->frameGeometry();
+  EXPECT_EQ(middle.left() - work.left(), (work.width() - middle.width()) / 2);
+  EXPECT_EQ(middle.top() - work.top(), (work.height() - middle.height()) / 2);
 }
 
 }  // namespace
