@@ -5,14 +5,13 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <cstring>
 
 #include "platform/controls/form.h"
-#include "platform/qtui/qt_face.h"
+#include "platform/qtui/qt_native.h"
 
 namespace platform {
 namespace {
