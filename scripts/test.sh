@@ -12,8 +12,7 @@
 # The builds take turns, each on every core; each suite runs while the next
 # build compiles (much of a suite's time goes to waiting for the programs
 # it starts and for Wine), its output kept in a file and shown when it
-# ends. A build beside a suite runs at the lowest priority, so that the
-# suite's programs get the processor first and the build takes the rest. Each step runs even when one before it fails; the exit code says
+# ends. Each step runs even when one before it fails; the exit code says
 # whether all passed. JOBS=<n> uses n jobs in place of one for each core.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -69,12 +68,12 @@ if "$root/scripts/build.sh"; then
 else
   echo 1 >"$logs/linux.rc"; : >"$logs/linux.log"
 fi
-if nice -n 19 "$root/scripts/build-windows.sh"; then
+if "$root/scripts/build-windows.sh"; then
   suite windows windows_suite
 else
   echo 1 >"$logs/windows.rc"; : >"$logs/windows.log"
 fi
-if nice -n 19 "$root/scripts/build-clang.sh"; then
+if "$root/scripts/build-clang.sh"; then
   suite clang sanitized_suite
 else
   echo 1 >"$logs/clang.rc"; : >"$logs/clang.log"
