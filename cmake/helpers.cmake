@@ -23,14 +23,17 @@ endfunction()
 # test_program_settings(<target> <uses Qt>)
 # How every test program is compiled: without optimisation (a test file
 # compiles in about half the time, and the tests run in moments either
-# way), and with the headers nearly every test file starts with
-# precompiled once for the whole build (GoogleTest and the standard
-# library; Qt's widgets for the tests that use Qt) instead of
-# parsed again for each file. The programs themselves keep the build's
+# way); as one unit of all its files (a unity build: the headers they share
+# are compiled once for the program, so helpers at file scope of two files
+# of one program need different names); and with the headers nearly every
+# test file starts with precompiled once for the whole build (GoogleTest
+# and the standard library; Qt's widgets for the tests that use Qt) instead
+# of parsed again for each program. The tools' programs and libraries keep the build's
 # optimisation. A precompiled header is only used by files compiled with
 # the same options, so the two donors below are compiled as the tests are.
 function(test_program_settings target qt)
   target_compile_options(${target} PRIVATE -O0)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
   if(qt)
     set(donor tests_qt_precompiled)
   else()
@@ -53,6 +56,47 @@ function(test_program_settings target qt)
     target_precompile_headers(${donor} PRIVATE ${headers})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${donor})
+endfunction()
+
+# test_support_settings(<folder>): the libraries and programs made in folder
+# and below it of test code alone (the tests' helpers, fixtures and stand-in
+# programs, whose C++ files all lie in a tests/ or testing/ folder of the
+# tree) are compiled as the test programs are, without optimisation. The
+# test programs themselves are set up by add_unit_tests already.
+function(test_support_settings folder)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(options ${target} COMPILE_OPTIONS)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE|OBJECT_LIBRARY)$" OR "-O0" IN_LIST options)
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    set(test_code FALSE)
+    foreach(source IN LISTS sources)
+      if(NOT source MATCHES "\\.(cpp|cc)$")
+        continue()
+      endif()
+      if(NOT IS_ABSOLUTE ${source})
+        set(source ${source_dir}/${source})
+      endif()
+      file(RELATIVE_PATH in_tree ${PROJECT_SOURCE_DIR} ${source})
+      if(in_tree MATCHES "^([^.][^/]*/)*(tests|testing)/")
+        set(test_code TRUE)
+      else()
+        set(test_code FALSE)
+        break()
+      endif()
+    endforeach()
+    if(test_code)
+      target_compile_options(${target} PRIVATE -O0)
+    endif()
+  endforeach()
+  get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(child IN LISTS children)
+    test_support_settings(${child})
+  endforeach()
 endfunction()
 
 # add_unit_tests(<name> SOURCES <files...> [SYSTEM <pieces...>] LIBS <libs...> [QT])

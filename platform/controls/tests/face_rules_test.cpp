@@ -124,7 +124,7 @@ TEST(FaceRules, SettingAFaceInstallsItsFontEngineAndItsMessageHandling) {
   Application().ProcessMessages();  // no face, nothing to call
 }
 
-struct Painted : TCustomControl {
+struct BlankCustomControl : TCustomControl {
   TBitmap picture;
   void PaintPicture() override {}
   const TBitmap& Picture() const override { return picture; }
@@ -134,7 +134,7 @@ TEST(FaceRules, GroupBoxesAndControlsOutsideTheTabOrderTakeNoFocus) {
   TForm form;
   TGroupBox group;
   TButton button, untabbed;
-  Painted gauge;
+  BlankCustomControl gauge;
   group.SetTabOrder(0);
   button.SetTabOrder(1);
   EXPECT_FALSE(group.TakesFocus());  // it hands the focus on to its controls
