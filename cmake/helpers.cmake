@@ -34,6 +34,15 @@ endfunction()
 function(test_program_settings target qt)
   target_compile_options(${target} PRIVATE -O0)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+  # A Windows file is compiled alone: the macros of windows.h it includes
+  # must not reach the plain files (the layer check holds each file to
+  # what it brings in itself).
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "_windows(_test)?\\.cpp$")
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
   if(qt)
     set(donor tests_qt_precompiled)
   else()
