@@ -20,6 +20,15 @@ function(system_sources target)
   endforeach()
 endfunction()
 
+# The options of all test code: no optimisation; in the Windows build no
+# debugging information either (the test programs run under Wine, where
+# nobody reads it; without it a test file compiles in about three quarters
+# of the time). The Linux tests keep it, for gdb.
+set(TEST_CODE_OPTIONS -O0)
+if(WIN32)
+  list(APPEND TEST_CODE_OPTIONS -g0)
+endif()
+
 # test_program_settings(<target> <uses Qt>)
 # How every test program is compiled: without optimisation (a test file
 # compiles in about half the time, and the tests run in moments either
@@ -32,7 +41,7 @@ endfunction()
 # optimisation. A precompiled header is only used by files compiled with
 # the same options, so the two donors below are compiled as the tests are.
 function(test_program_settings target qt)
-  target_compile_options(${target} PRIVATE -O0)
+  target_compile_options(${target} PRIVATE ${TEST_CODE_OPTIONS})
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
   # A Windows file is compiled alone: the macros of windows.h it includes
   # must not reach the plain files (the layer check holds each file to
@@ -52,7 +61,7 @@ function(test_program_settings target qt)
     set(anchor ${CMAKE_BINARY_DIR}/precompiled/${donor}.cpp)
     file(CONFIGURE OUTPUT ${anchor} CONTENT "// Compiles the tests' precompiled headers.\n")
     add_library(${donor} OBJECT ${anchor})
-    target_compile_options(${donor} PRIVATE -O0)
+    target_compile_options(${donor} PRIVATE ${TEST_CODE_OPTIONS})
     set(headers <gtest/gtest.h> <algorithm> <filesystem> <fstream> <functional> <string> <vector>)
     if(qt)
       # Not <QTest>: Qt's test target defines the folder of each test's own
@@ -99,7 +108,7 @@ function(test_support_settings folder)
       endif()
     endforeach()
     if(test_code)
-      target_compile_options(${target} PRIVATE -O0)
+      target_compile_options(${target} PRIVATE ${TEST_CODE_OPTIONS})
     endif()
   endforeach()
   get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
