@@ -191,8 +191,9 @@ endfunction()
 
 # add_start_tests(<tool> <starter script> [<starter args>...])
 # Three tests of the real program: started from a fresh program folder that
-# the starter script lays out, it shows its window; without a reachable
-# display, or without a program folder it can find, it says so and ends.
+# the starter script lays out, it shows its window with the tool's own icon;
+# without a reachable display, or without a program folder it can find, it
+# says so and ends.
 function(add_start_tests tool starter)
   add_test(NAME ${tool}_window_appears
     COMMAND ${starter} $<TARGET_FILE:${tool}> ${ARGN}
@@ -203,6 +204,8 @@ function(add_start_tests tool starter)
     COMMAND ${PROJECT_SOURCE_DIR}/platform/testing/says_no_program_folder.sh $<TARGET_FILE:${tool}>)
   set_tests_properties(${tool}_says_no_program_folder PROPERTIES SKIP_RETURN_CODE 77
     ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  set_tests_properties(${tool}_window_appears PROPERTIES
+    ENVIRONMENT WINDOW_ICON=${CMAKE_BINARY_DIR}/icons/${tool}/32.png)
   set_tests_properties(${tool}_window_appears ${tool}_says_no_display
     ${tool}_says_no_program_folder PROPERTIES TIMEOUT 120)
 endfunction()
@@ -224,6 +227,27 @@ function(tool_icon target)
   set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${ico})
 endfunction()
 
+# tool_window_icon(<program target>): on Linux the program's window icon,
+# carried inside the program as Qt resources :/program-icon/<size>.png (which
+# the Qt face gives its windows), drawn at build time from icons/<target>.svg
+# by icons/make-pngs.sh; so the icon is there in the build tree and wherever
+# the program is installed.
+function(tool_window_icon target)
+  set(svg ${PROJECT_SOURCE_DIR}/icons/${target}.svg)
+  set(folder ${CMAKE_BINARY_DIR}/icons/${target})
+  set(sizes 16 24 32 48 64 128 256)
+  set(pngs)
+  foreach(size IN LISTS sizes)
+    list(APPEND pngs ${folder}/${size}.png)
+  endforeach()
+  add_custom_command(OUTPUT ${pngs}
+    COMMAND ${PROJECT_SOURCE_DIR}/icons/make-pngs.sh ${svg} ${folder} ${sizes}
+    DEPENDS ${svg} ${PROJECT_SOURCE_DIR}/icons/make-pngs.sh
+    COMMENT "Drawing the window icon of ${target}"
+    VERBATIM)
+  qt_add_resources(${target} program_icon PREFIX /program-icon BASE ${folder} FILES ${pngs})
+endfunction()
+
 # tool_face(<program target>): the program shows its window on the face of
 # the system: the Qt face on Linux; on Windows the Win32 face, as a GUI
 # program (no console) with the manifest for common controls 6.
@@ -234,6 +258,7 @@ function(tool_face target)
     set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE TRUE)
     target_link_libraries(${target} PRIVATE platform_win32ui)
   else()
+    tool_window_icon(${target})
     target_link_libraries(${target} PRIVATE platform_qtui)
   endif()
 endfunction()

@@ -75,10 +75,10 @@ QT_NAME = re.compile(r"^(Q[A-Z][A-Za-z0-9]*|Qt[A-Za-z0-9]+/.*|q[a-z0-9_]+\.h)$")
 QT_PATH = re.compile(r"/qt[56]/|/Qt[A-Za-z0-9]+(\.framework)?/")
 
 # Files allowed to speak Qt: the Qt face, the test helpers for it, and the
-# tests and benchmark that drive its widgets.
+# tests and benchmarks that drive its widgets.
 QT_ALLOWED = re.compile(
     r"^(platform/qtui/|platform/testing/qt_|tunepack/gauge/tests/gauge_widget_test\.|"
-    r"tunepack/gauge/bench/|(taskgen|tunepack)/tests/window_test\.)")
+    r"tunepack/gauge/bench/|tunepack/bench/window_run_driver\.|(taskgen|tunepack)/tests/window_test\.)")
 # Files built for Windows alone, which may use its API.
 WINDOWS_FILE = re.compile(r"(_windows|_windows_test)\.[A-Za-z+]+$")
 WIN32_FACE = "platform/win32ui/"

@@ -7,8 +7,9 @@
 #                                           (settings.ini appears at its first start)
 #   ~/.local/bin/taskgen, ~/.local/bin/tunepack   the commands (links to the programs)
 #   ~/.local/share/applications/stalker-tools-{taskgen,tunepack}.desktop
-#                                           menu entries: taskgen opens .qti files,
-#                                           tunepack takes MP3 files
+#                                           menu entries: taskgen opens .qti files;
+#                                           tunepack takes MP3 files given to it, but
+#                                           offers itself for none (see its entry)
 #   ~/.local/share/icons/hicolor/scalable/apps/stalker-tools-{taskgen,tunepack}.svg
 #   ~/.local/share/mime/packages/stalker-tools-taskgen.xml   the .qti file type
 # The programs come from build/bin (built first with ./scripts/build.sh), or
@@ -243,6 +244,11 @@ Categories=Development;
 MimeType=application/x-stalker-taskgen-quest;
 StartupWMClass=taskgen
 DESKTOP
+# tunepack names no file type (no MimeType=audio/mpeg): an entry that names
+# one is a candidate for that type's default program, and where the user's
+# player has no mimeapps.list entry, a double-clicked MP3 could start
+# tunepack. It takes MP3s from "Open with other application", the command
+# line and its Exec line's %F all the same.
 cat >"$staged/stalker-tools-tunepack.desktop" <<DESKTOP
 [Desktop Entry]
 Type=Application
@@ -255,7 +261,6 @@ Exec=$(exec_argument "$home/tunepack/tunepack") %F
 Icon=stalker-tools-tunepack
 Terminal=false
 Categories=AudioVideo;Audio;
-MimeType=audio/mpeg;
 StartupWMClass=tunepack
 DESKTOP
 for command in taskgen tunepack; do

@@ -4,7 +4,8 @@
 # Installs the Debian packages the project needs, but only those that are
 # missing. Uses sudo when not run as root.
 # With a tool's name: only what building and running that tool on Linux
-# needs (the compiler, CMake, Ninja, Qt, a font; lame and vorbis-tools for
+# needs (the compiler, CMake, Ninja, Qt with its Russian translations,
+# rsvg-convert for the window icons, a font; lame and vorbis-tools for
 # tunepack), for ./scripts/run.sh. Without: everything to build, test and
 # package (the second compiler, GoogleTest, Xvfb, mingw-w64, Wine, the icon
 # tools, the locales of the Windows suite), for ./scripts/test.sh.
@@ -19,6 +20,11 @@ esac
 run_packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
+  # Qt's own Russian texts for its dialogs and boxes, which the programs load.
+  qt6-translations-l10n
+  # rsvg-convert draws the programs' window icons from icons/*.svg at build
+  # time; they carry them inside.
+  librsvg2-bin
   fonts-dejavu-core
 )
 # What tunepack starts: Debian's MP3 decoder and Ogg Vorbis encoder.
@@ -34,17 +40,28 @@ test_packages=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils
+  # The ping program that asks a window whether it still answers (platform/testing/x11_ping.cpp).
+  libx11-dev
   # The layer check (scripts/check-layers.py), which lists the sources
   # with git.
   python3 git
   fonts-dejavu-extra
   # The per-user install: its menu entries are checked, its file types registered.
   desktop-file-utils shared-mime-info
+  # Which program a double-clicked MP3 goes to after the install, as the
+  # desktop asks it (gio and xdg-mime).
+  libglib2.0-bin xdg-utils
+  # A real XML parser for the game's string tables and articles in the tests.
+  libxml2-utils
   # The Windows build and its tests under Wine, and the zip for users
   # (stripped with mingw-w64's binutils).
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 fonts-wine zip unzip
-  # The programs' icons, drawn from icons/*.svg: rsvg-convert and convert.
-  librsvg2-bin imagemagick
+  # A font with Chinese and Japanese letters, which Wine's fonts lack: the
+  # Windows tests show paths with such letters in tunepack's track list.
+  fonts-wqy-microhei
+  # The Windows programs' icons, drawn from icons/*.svg: rsvg-convert (among
+  # the packages above) and convert.
+  imagemagick
   # The Russian and English system settings the Windows suite runs under
   # (Wine's ANSI code pages 1251 and 1252).
   locales

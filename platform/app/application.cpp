@@ -53,7 +53,10 @@ void TApplication::ShowException(const std::string& text) {
 }
 
 std::string WithFullStop(std::string text) {
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+  // A path at the end (PathToText) counts with its own last character.
+  size_t last = text.size();
+  if (last > 1 && text[last - 1] == kPathEnd) --last;
+  if (last > 0 && static_cast<unsigned char>(text[last - 1]) > '.') text += '.';
   return text;
 }
 

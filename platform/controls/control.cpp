@@ -105,14 +105,22 @@ void TWinControl::SetFocus() {
 
 bool TWinControl::Focused() const { return Native() && Native()->Focused(); }
 
+bool TWinControl::KeyDown(unsigned short key) {
+  if (!OnKeyDown) return false;
+  RunHandler([&] { OnKeyDown(key); });
+  return key == 0;
+}
+
 std::u32string TWinControl::KeyPressed(char32_t typed) {
-  if (!OnKeyPress) return std::u32string(1, typed);
-  const int byte = CodePointToCp1251(typed);
-  const char before = static_cast<char>(byte < 0 ? '?' : byte);
+  // The filter sees the character as the field will hold it; the
+  // select-all command passes by.
+  const std::u32string fitted = FitTo1251(std::u32string_view(&typed, 1));
+  if (!OnKeyPress || fitted.empty() || typed == kCtrlA) return fitted;
+  const char before = static_cast<char>(CodePointToCp1251(fitted.front()));
   char key = before;
   RunHandler([&] { OnKeyPress(key); });
   if (key == 0) return {};
-  if (key == before) return std::u32string(1, typed);
+  if (key == before) return fitted;
   return std::u32string(1, Cp1251ToCodePoint(static_cast<unsigned char>(key)));
 }
 

@@ -21,6 +21,11 @@ namespace platform {
 class NativeMaker;
 class TWinControl;
 
+// The keys OnKeyDown sees, by their Windows virtual-key codes.
+inline constexpr unsigned short kKeyDelete = 0x2E;
+// The character Ctrl+A makes: the command to select the whole text.
+inline constexpr char32_t kCtrlA = 1;
+
 class TControl {
  public:
   TControl() = default;
@@ -123,15 +128,27 @@ class TWinControl : public TControl {
   bool Focused() const;
 
   // Sees each typed character as 1251 and may change it or discard it
-  // (set it to 0). Keys that make no character never reach it.
+  // (set it to 0). Keys that make no character never reach it, nor does
+  // Ctrl+A's character (code 1): it selects the whole text, in every field.
   std::function<void(char& key)> OnKeyPress;
 
   // What a face calls for each character the user types, from the keyboard
   // or an input method: the characters to insert in its place (typed
   // itself when OnKeyPress left it alone; the new key's character when it
-  // changed it; nothing when it discarded it). A character 1251 lacks
-  // reaches OnKeyPress as "?". No error escapes.
+  // changed it; nothing when it discarded it). The character is first
+  // fitted to 1251 (FitTo1251: é as e, 中 as "?", a combining accent as
+  // nothing), and OnKeyPress sees it so. No error escapes.
   std::u32string KeyPressed(char32_t typed);
+
+  // Sees each key pressed while the control has the focus, as Windows
+  // numbers its keys (kKeyDelete ...), and may take it (set it to 0): the
+  // control's own handling of the key is then left out. A face passes on
+  // the keys it numbers: Delete in a list box.
+  std::function<void(unsigned short& key)> OnKeyDown;
+
+  // What a face calls for a key pressed: true when OnKeyDown took it. No
+  // error escapes.
+  bool KeyDown(unsigned short key);
 
  private:
   friend class TControl;

@@ -44,8 +44,6 @@ class NativeControl {
   // edits: the caption, or an edit's text (a memo's lines joined by CR LF).
   virtual void SetText(const std::string& /*text*/) {}
   virtual std::string Text() const { return {}; }
-  // Edits and memos.
-  virtual void SetMaxLength(int /*limit*/) {}
   // Check boxes.
   virtual void SetChecked(bool /*checked*/) {}
   virtual bool Checked() const { return false; }

@@ -4,19 +4,12 @@
 
 namespace platform {
 
-void TCustomEdit::SetMaxLength(int limit) {
-  max_length_ = limit;
-  if (Native()) Native()->SetMaxLength(limit);
-}
+// The limit stays here: both faces ask Inserting.
+void TCustomEdit::SetMaxLength(int limit) { max_length_ = limit; }
 
 std::u32string TCustomEdit::Inserting(std::u32string_view inserted, size_t staying,
                                       size_t before) const {
   return KeptInsertion({!multi_line_, max_length_}, inserted, staying, before);
-}
-
-void TCustomEdit::PushTo(NativeControl& native) const {
-  native.SetMaxLength(max_length_);
-  TWinControl::PushTo(native);
 }
 
 std::vector<std::string> TMemo::Lines() const {

@@ -64,13 +64,13 @@ class TCustomEdit : public TWinControl {
   void SetMaxLength(int limit);
 
   // What a face calls when the user inserts text (typing, pasting,
-  // dropping, an input method) in place of a selection: the part of it the
-  // edit keeps. staying: characters of the old text that stay; before: the
-  // length of the old text. Lengths count characters.
+  // dropping, an input method) in place of a selection: what the edit puts
+  // in (typing_rules.h: as code page 1251 holds it, within the limit, a
+  // memo's line breaks as CR LF). staying: characters of the old text that
+  // stay; before: the length of the old text. Lengths count characters.
   std::u32string Inserting(std::u32string_view inserted, size_t staying, size_t before) const;
 
  protected:
-  void PushTo(NativeControl& native) const override;
   bool UserEditsText() const override { return true; }
 
  private:

@@ -1,14 +1,17 @@
 #pragma once
-// The rules of the classic edit controls for what the user types, written
-// once for every face (the Win32 controls have them natively; a face that
-// lacks them asks these):
+// The rules of the edit controls for what the user types, written once for
+// every face (both faces ask these for every insertion by the user):
+//   - what the user inserts goes in as code page 1251 will hold it
+//     (FitTo1251 in platform/text/cp1251.h), so that the field shows what
+//     the game files and projects get: é becomes e, 中 becomes "?";
 //   - the typing limit holds for typing and pasting, never for text the
 //     program sets; an insertion is cut to the room left, and text already
 //     over the limit may be shortened or have characters replaced;
 //   - a single-line edit keeps what the user inserts up to its first line
 //     break;
 //   - a memo keeps its lines joined by CR LF.
-// Lengths count characters (code points).
+// Lengths count characters (code points); a memo's line break counts as
+// the two characters CR LF of its text, and is never split by the limit.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -20,8 +23,9 @@ struct TypingRules {
   int max_length = 0;  // 0 for no limit
 };
 
-// The part of inserted the edit keeps when the user puts it in place of a
-// selection; staying characters of the old text (of before) remain.
+// What the edit puts in when the user inserts inserted in place of a
+// selection; staying characters of the old text (of before) remain. A
+// memo's insertion comes back with its line breaks as CR LF.
 std::u32string KeptInsertion(const TypingRules& rules, std::u32string_view inserted,
                              size_t staying, size_t before);
 

@@ -2,9 +2,12 @@
 // A file written whole: the bytes go into a temporary file beside the file
 // being replaced, which is renamed over it only once everything is written
 // and on disk. A failure at any point leaves the old file as it was and no
-// temporary file behind. The temporary name is short (temp_name.h), and
-// one that a crashed run left beside the file is removed when the file is
-// next replaced.
+// temporary file behind. The temporary file carries a short name of ours
+// (temp_name.h), on Linux only from just before the rename (temp_file_posix.h),
+// and is held as being written from its creation to after the rename, so
+// that another writer of the same file never takes it for a leftover; a
+// leftover of a crashed run is removed when the file is next replaced
+// (leftovers.h).
 //
 // A symbolic link is followed: the file it names is replaced and the link
 // stays. An existing file keeps its permission bits; a new one gets 0666
@@ -39,7 +42,7 @@ class ReplacementFile {
 
   int fd_ = -1;
   std::string target_;
-  std::string temp_;
+  std::string temp_;  // the temporary file's path; empty while it has none
   bool existed_ = false;
   unsigned mode_ = 0;
 };

@@ -9,12 +9,14 @@
 #include "platform/text/utf16_windows.h"
 
 // On Windows the temporary file's handle is kept as a C runtime descriptor
-// (Descriptor(); _get_osfhandle gives the handle back), and the rename over
-// the target is RenameOver (rename_over_windows.h), patient with a
-// program that holds the target open for a moment. Error
-// codes are Windows error codes. A new file gets the usual attributes; an
-// existing one keeps its own (only a file without the read-only attribute
-// gets this far).
+// (Descriptor(); _get_osfhandle gives the handle back). The handle shares
+// nothing and stays open from the file's creation to after the rename over
+// the target, which goes through it (RenameOver, rename_over_windows.h,
+// patient with a program that holds the target open for a moment), so no
+// clean-up of another writer can take the file meanwhile (leftovers.h).
+// Error codes are Windows error codes. A new file gets the usual
+// attributes; an existing one keeps its own (only a file without the
+// read-only attribute gets this far).
 
 namespace platform {
 namespace {
@@ -24,9 +26,14 @@ HANDLE HandleOf(int fd) { return reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
 ReplacementFile::~ReplacementFile() { Discard(); }
 
 void ReplacementFile::Discard() {
+  if (fd_ >= 0 && !temp_.empty()) {
+    // Deleted through the handle, which still marks the file as ours.
+    FILE_DISPOSITION_INFO gone{};
+    gone.DeleteFile = TRUE;
+    ::SetFileInformationByHandle(HandleOf(fd_), FileDispositionInfo, &gone, sizeof gone);
+  }
   if (fd_ >= 0) ::_close(fd_);
   fd_ = -1;
-  if (!temp_.empty()) ::DeleteFileW(Utf8ToUtf16(temp_).c_str());
   temp_.clear();
 }
 
@@ -43,8 +50,10 @@ int ReplacementFile::Open(const std::string& path) {
   if (temp.handle == INVALID_HANDLE_VALUE) return static_cast<int>(temp.error);
   fd_ = ::_open_osfhandle(reinterpret_cast<intptr_t>(temp.handle), 0);
   if (fd_ < 0) {
+    FILE_DISPOSITION_INFO gone{};
+    gone.DeleteFile = TRUE;
+    ::SetFileInformationByHandle(temp.handle, FileDispositionInfo, &gone, sizeof gone);
     ::CloseHandle(temp.handle);
-    ::DeleteFileW(temp.name.c_str());
     return ERROR_TOO_MANY_OPEN_FILES;
   }
   temp_ = Utf16ToUtf8(temp.name);
@@ -60,19 +69,12 @@ int ReplacementFile::Commit() {
   if (fd_ < 0) return ERROR_INVALID_HANDLE;
   int err = 0;
   if (!::FlushFileBuffers(HandleOf(fd_))) err = static_cast<int>(::GetLastError());
-  const int fd = fd_;
-  fd_ = -1;
-  if (::_close(fd) != 0 && err == 0) err = ERROR_WRITE_FAULT;
-  if (err == 0) {
-    const std::wstring temp = Utf8ToUtf16(temp_);
-    const std::wstring target = Utf8ToUtf16(target_);
-    err = static_cast<int>(RenameOver(temp, target));
-    if (err == 0) {
-      temp_.clear();  // it is the file now
-      if (existed_ && mode_ != FILE_ATTRIBUTE_NORMAL) ::SetFileAttributesW(target.c_str(), mode_);
-    }
-  }
+  const std::wstring target = Utf8ToUtf16(target_);
+  if (err == 0) err = static_cast<int>(RenameOver(HandleOf(fd_), target));
+  if (err == 0) temp_.clear();  // it is the file now
+  // Closed only now: the handle held the file as ours through the rename.
   Discard();
+  if (err == 0 && existed_ && mode_ != FILE_ATTRIBUTE_NORMAL) ::SetFileAttributesW(target.c_str(), mode_);
   return err;
 }
 

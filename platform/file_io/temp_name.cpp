@@ -1,57 +1,66 @@
 #include "platform/file_io/temp_name.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <atomic>
+#include <random>
 
 namespace platform {
+namespace {
 
-std::string TempNameStem(std::string_view file_name) {
-  // FNV-1a, 64 bits: the same name gives the same digits on every system.
+constexpr char kDigits[] = "0123456789abcdef";
+
+// FNV-1a, 64 bits: the same bytes give the same digits on every system.
+std::uint64_t Hash(std::string_view bytes) {
   std::uint64_t hash = 14695981039346656037ull;
-  for (const char c : file_name) {
+  for (const char c : bytes) {
     hash ^= static_cast<unsigned char>(c);
     hash *= 1099511628211ull;
   }
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string stem = ".~";
-  for (int shift = 60; shift >= 0; shift -= 4) stem += kDigits[(hash >> shift) & 0xF];
-  return stem + ".";
+  return hash;
 }
 
-namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-bool IsLetterOrDigit(char c) { return IsDigit(c) || IsLower(c) || (c >= 'A' && c <= 'Z'); }
-
-// 1 to 10 decimal digits: a process id or a counter (32 bits).
-bool IsNumber(std::string_view text) {
-  return !text.empty() && text.size() <= 10 && std::all_of(text.begin(), text.end(), IsDigit);
+std::string Hex(std::uint64_t value, int digits) {
+  std::string text;
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) text += kDigits[(value >> shift) & 0xF];
+  return text;
 }
 
-// Whether end is one that our writers put after the stem: mkostemp's six
-// letters and digits (POSIX), or the process id and a counter,
-// "<digits>.<digits>" (Windows). Nothing else passes, so ".~notes.txt.bak"
-// or ".~notes.txt.2024.01.05" of the user's is never taken for ours.
-// words: whether six small letters alone pass; under the name earlier
-// versions used they do not, as they may be a word (".~notes.txt.backup").
-bool IsOurEnd(std::string_view end, bool words) {
-  if (end.size() == 6 && std::all_of(end.begin(), end.end(), IsLetterOrDigit))
-    return words || !std::all_of(end.begin(), end.end(), IsLower);
-  const size_t dot = end.find('.');
-  return dot != std::string_view::npos && IsNumber(end.substr(0, dot)) && IsNumber(end.substr(dot + 1));
+constexpr size_t kUniqueDigits = 8;
+constexpr size_t kCheckDigits = 4;
+
+std::string Check(std::string_view stem, std::string_view unique) {
+  return Hex(Hash(std::string(stem) + std::string(unique)) & 0xFFFF, kCheckDigits);
 }
 
-bool HasStemAndEnd(std::string_view entry, std::string_view stem, bool words) {
-  return entry.size() > stem.size() && entry.substr(0, stem.size()) == stem &&
-         IsOurEnd(entry.substr(stem.size()), words);
-}
+bool IsSmallHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 
 }  // namespace
 
+std::string TempNameStem(std::string_view file_name) { return ".~" + Hex(Hash(file_name), 16) + "."; }
+
+std::string TempNameFor(std::string_view file_name, std::uint32_t unique) {
+  const std::string stem = TempNameStem(file_name);
+  const std::string digits = Hex(unique, kUniqueDigits);
+  return stem + digits + Check(stem, digits);
+}
+
+std::string NewTempName(std::string_view file_name) {
+  // A fresh draw for each name, so that processes started from one parent
+  // do not walk the same sequence; a counter keeps two draws of one
+  // process apart should the source repeat itself. A clash costs only a
+  // retry: every name is created only where none exists.
+  static std::atomic<std::uint32_t> counter{0};
+  std::random_device source;
+  return TempNameFor(file_name, source() ^ (counter++ * 0x9E3779B9u));
+}
+
 bool IsTempNameFor(std::string_view entry, std::string_view file_name) {
-  return HasStemAndEnd(entry, TempNameStem(file_name), true) ||
-         HasStemAndEnd(entry, ".~" + std::string(file_name) + ".", false);
+  const std::string stem = TempNameStem(file_name);
+  if (entry.size() != stem.size() + kUniqueDigits + kCheckDigits || entry.substr(0, stem.size()) != stem)
+    return false;
+  const std::string_view end = entry.substr(stem.size());
+  return std::all_of(end.begin(), end.end(), IsSmallHexDigit) &&
+         end.substr(kUniqueDigits) == Check(stem, end.substr(0, kUniqueDigits));
 }
 
 }  // namespace platform

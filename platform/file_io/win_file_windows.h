@@ -26,10 +26,11 @@ class WinHandle {
 // symbolic link at path points to (the link stays).
 std::wstring WriteTarget(const std::string& path);
 
-// Creates a new empty file beside target for writing (a short name of
-// temp_name.h, "<stem><process id>.<n>"), after removing the ones an ended
-// run left for that name, and returns its handle and name; an invalid
-// handle and the error code when none can be made.
+// Creates a new empty file beside target under a name of ours
+// (temp_name.h), after removing the ones an ended run left for that name
+// (leftovers.h), and returns its handle, open for writing and deleting and
+// shared with nobody, and its name; an invalid handle and the error code
+// when none can be made.
 struct TempBeside {
   void* handle;
   std::wstring name;

@@ -1,7 +1,7 @@
 #pragma once
-// Deleting a file and creating one folder, the way the Windows calls do:
-// each either works or fails without effect, and the caller may ignore the
-// outcome. Both obey the read-only rule of platform/file_io/file_access.h.
+// Deleting a file, creating one folder and removing an empty one, the way
+// the Windows calls do: each either works or fails without effect, and the
+// caller may ignore the outcome. All obey the read-only rule of platform/file_io/file_access.h.
 #include <string>
 
 namespace platform {
@@ -13,5 +13,9 @@ bool DeleteFile(const std::string& path);
 // Creates exactly one folder level. Fails when the folder exists already,
 // its parent is missing or the parent is read-only.
 bool CreateDirectory(const std::string& path);
+
+// Removes one empty folder. Fails when it is missing, not empty, or its
+// parent is read-only.
+bool RemoveDirectory(const std::string& path);
 
 }  // namespace platform

@@ -30,4 +30,9 @@ bool CreateDirectory(const std::string& path) {
   return ::mkdir(path.c_str(), 0777) == 0;
 }
 
+bool RemoveDirectory(const std::string& path) {
+  if (path.empty() || IsReadOnly(ParentOf(path))) return false;
+  return ::rmdir(path.c_str()) == 0;
+}
+
 }  // namespace platform

@@ -5,6 +5,7 @@
 // calls below use the W names themselves.
 #undef DeleteFile
 #undef CreateDirectory
+#undef RemoveDirectory
 
 #include "platform/file_io/file_access.h"
 #include "platform/text/utf16_windows.h"
@@ -22,6 +23,11 @@ bool CreateDirectory(const std::string& path) {
   // A folder with the read-only attribute still takes new folders on
   // Windows: only the system's refusal counts.
   return ::CreateDirectoryW(Utf8ToUtf16(path).c_str(), nullptr) != 0;
+}
+
+bool RemoveDirectory(const std::string& path) {
+  if (path.empty()) return false;
+  return ::RemoveDirectoryW(Utf8ToUtf16(path).c_str()) != 0;
 }
 
 }  // namespace platform

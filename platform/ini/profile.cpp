@@ -1,5 +1,6 @@
 #include "platform/ini/profile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/text/cp1251.h"
 #include "platform/text/trim.h"
 #include "platform/text/utf16.h"
+#include "platform/text/utf8.h"
 
 namespace platform {
 namespace {
@@ -63,42 +65,62 @@ std::string DefaultResult(std::string_view default_value) {
 }
 
 // The file's text in the form the reader and writer work on: the 1251
-// bytes as they stand, or, for a file that begins with the UTF-16 LE mark
-// (Notepad's "Unicode"), its characters as UTF-8, which keeps every
+// bytes as they stand, or, for a file in UTF-16 LE (Notepad's "Unicode",
+// told by its mark) or UTF-8 (told by its mark, or for a guess that allows
+// it by being well-formed UTF-8 with bytes above 127, which a Russian 1251
+// text practically never is), its characters as UTF-8, which keeps every
 // character of the lines that are not touched. Names and values cross into
 // and out of 1251 at Value() and FileText().
 class ProfileText {
  public:
-  explicit ProfileText(const std::string& content)
-      : utf16_(content.rfind(kUtf16LeMark, 0) == 0),
-        text_(utf16_ ? Utf16LeToUtf8(std::string_view(content).substr(kUtf16LeMark.size()))
-                     : content) {}
+  ProfileText(const std::string& content, ProfileGuess guess) {
+    const std::string_view bytes = content;
+    if (bytes.starts_with(kUtf16LeMark)) {
+      encoding_ = Encoding::kUtf16Le;
+      text_ = Utf16LeToUtf8(bytes.substr(kUtf16LeMark.size()));
+    } else if (bytes.starts_with(kUtf8Mark)) {
+      encoding_ = Encoding::kUtf8WithMark;
+      text_ = std::string(bytes.substr(kUtf8Mark.size()));
+    } else {
+      const bool high = std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) > 127; });
+      encoding_ = guess == ProfileGuess::kUtf8WhenWellFormed && high && IsValidUtf8(bytes) ? Encoding::kUtf8
+                                                                                            : Encoding::k1251;
+      text_ = content;
+    }
+  }
 
   const std::string& Text() const { return text_; }
-  // A piece of the text as 1251, and 1251 text as a piece of the file's text.
+  // A piece of the text as 1251 (a character 1251 lacks by the rule of
+  // FitTo1251), and 1251 text as a piece of the file's text.
   std::string Value(std::string_view piece) const {
-    return utf16_ ? Utf8ToCp1251(piece) : std::string(piece);
+    return encoding_ == Encoding::k1251 ? std::string(piece) : Utf8ToCp1251(piece);
   }
   std::string FileText(std::string_view cp1251) const {
-    return utf16_ ? Cp1251ToUtf8(cp1251) : std::string(cp1251);
+    return encoding_ == Encoding::k1251 ? std::string(cp1251) : Cp1251ToUtf8(cp1251);
   }
   // The file's bytes for a new text, in the file's own encoding.
   std::string Bytes(const std::string& text) const {
-    return utf16_ ? std::string(kUtf16LeMark) + Utf8ToUtf16Le(text) : text;
+    switch (encoding_) {
+      case Encoding::kUtf16Le: return std::string(kUtf16LeMark) + Utf8ToUtf16Le(text);
+      case Encoding::kUtf8WithMark: return std::string(kUtf8Mark) + text;
+      default: return text;
+    }
   }
 
  private:
-  bool utf16_;
+  static constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+  enum class Encoding { k1251, kUtf16Le, kUtf8WithMark, kUtf8 };
+  Encoding encoding_ = Encoding::k1251;
   std::string text_;
 };
 
 }  // namespace
 
 std::string ReadProfileString(const std::string& path, std::string_view section,
-                              std::string_view key, std::string_view default_value) {
+                              std::string_view key, std::string_view default_value, ProfileGuess guess) {
   std::string content;
   if (ReadWholeFile(path, content) != 0) return DefaultResult(default_value);
-  const ProfileText file(content);
+  const ProfileText file(content, guess);
   bool in_section = false;
   for (const Line& line : SplitLines(file.Text())) {
     if (auto name = SectionName(line.text)) {
@@ -124,7 +146,7 @@ int WriteProfileString(const std::string& path, std::string_view section,
   // Only a missing file starts empty; one that exists but cannot be read
   // would otherwise be replaced by the one new line.
   if (const int err = ReadWholeFile(path, content); err != 0 && err != ENOENT) return err;
-  const ProfileText file(content);
+  const ProfileText file(content, ProfileGuess::k1251);
   const std::string key_line = file.FileText(std::string(key) + "=" + std::string(value));
   std::vector<Line> lines = SplitLines(file.Text());
 

@@ -21,9 +21,12 @@
 //
 // Section, key and value are 1251 text; the path is in the system's encoding.
 // A file that begins with the UTF-16 LE mark (Notepad's "Unicode") is read
-// and written as UTF-16 LE: its names and values are converted to and from
-// 1251 (a character 1251 cannot hold reads as "?"), and the lines that are
-// not written keep every character.
+// and written as UTF-16 LE, one that begins with the UTF-8 mark as UTF-8:
+// its names and values are converted to and from 1251 (a character 1251
+// cannot hold reads by the rule of FitTo1251 in platform/text/cp1251.h: é
+// as e, 中 as "?"), and the lines that are not written keep every
+// character. A file without a mark is 1251, unless the reader guesses
+// UTF-8 (below).
 #include <string>
 #include <string_view>
 
@@ -31,8 +34,15 @@ namespace platform {
 
 inline constexpr size_t kProfileBufferSize = 2048;
 
+// How a reader takes a file without a mark: as 1251, or as UTF-8 when it
+// is well-formed UTF-8 holding bytes above 127 (what a Linux editor saves;
+// a Russian 1251 text is practically never well-formed UTF-8). The guess
+// is for files the program only reads: a writer keeps 1251.
+enum class ProfileGuess { k1251, kUtf8WhenWellFormed };
+
 std::string ReadProfileString(const std::string& path, std::string_view section,
-                              std::string_view key, std::string_view default_value);
+                              std::string_view key, std::string_view default_value,
+                              ProfileGuess guess = ProfileGuess::k1251);
 
 // Returns 0, or the errno value that kept the file from being written.
 int WriteProfileString(const std::string& path, std::string_view section,

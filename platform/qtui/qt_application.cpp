@@ -1,6 +1,8 @@
 #include "platform/qtui/qt_application.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include "platform/controls/start_up.h"
 #include "platform/controls/start_up_steps.h"
 #include "platform/qtui/qt_face.h"
+#include "platform/qtui/qt_translations.h"
 #include "platform/text/cp1251.h"
 
 namespace platform {
@@ -56,6 +59,16 @@ bool DisplayAvailable() {
 
 namespace {
 
+// The program's icon, which it carries as resources :/program-icon/<size>.png
+// (cmake/helpers.cmake, tool_window_icon), becomes the icon of every window
+// it shows; a program built without them keeps Qt's own.
+void SetProgramIcon() {
+  QIcon icon;
+  const QDir folder(":/program-icon");
+  for (const QString& name : folder.entryList({"*.png"}, QDir::Files)) icon.addFile(folder.filePath(name));
+  if (!icon.isNull()) QApplication::setWindowIcon(icon);
+}
+
 // Qt's part of start-up: the display check, the Qt application (which
 // ends the program with exit code 1 when the window system cannot be
 // reached) and the Qt face with its real prompts, torn down in reverse
@@ -74,6 +87,8 @@ class QtStartUp : public NativeStartUp {
     qt_.emplace(argc_, argv_);
     qInstallMessageHandler(StartingProgram().previous);
     face_.emplace();
+    LoadQtRussianTranslation(*qt_);
+    SetProgramIcon();
     QApplication::setApplicationName(QString::fromUtf8(Cp1251ToUtf8(title_).c_str()));
     return true;
   }

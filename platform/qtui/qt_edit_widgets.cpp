@@ -1,10 +1,12 @@
 // The edit and the memo in the Qt face. Qt's line edit and plain text edit
 // lack the classic rules; each insertion by the user is passed to the
-// control, which says what stays (typing_rules.h), and each typed
-// character, from the keyboard or an input method, goes through the
+// control, which says what stays (typing_rules.h: the typing limit in
+// characters, one line, the text as code page 1251 holds it), and each
+// typed character, from the keyboard or an input method, goes through the
 // control's key filter.
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QValidator>
 #include <algorithm>
@@ -133,6 +135,11 @@ class EditNative : public QtNative {
   EditWidget* edit_;
 };
 
+// Qt's plain text edit has no validator: the memo's rules are asked where
+// text comes in, which is typing (a key or an input method) and
+// inserting a clipboard's or a drag's text. Undo and redo bring back only
+// text the memo held. The control counts a line break as the two
+// characters CR LF of the memo's text; the widget holds one.
 class MemoWidget : public QPlainTextEdit {
  public:
   MemoWidget(TMemo& control, QWidget* parent) : QPlainTextEdit(parent), control_(control) {
@@ -144,11 +151,70 @@ class MemoWidget : public QPlainTextEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
-    if (!FilteredKeyPress(control_, event, [this](const QString& text) { insertPlainText(text); }))
-      QPlainTextEdit::keyPressEvent(event);
+    if (FilteredKeyPress(control_, event, [this](const QString& text) { InsertByRules(text); })) return;
+    const QString typed = event->text();
+    if (Inserts(typed) && Kept(typed) != LinesWithCrLf(typed)) {
+      InsertByRules(typed);
+      event->accept();
+      return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+  }
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    // Text an input method commits is typed text too.
+    if (event->commitString().isEmpty()) {
+      QPlainTextEdit::inputMethodEvent(event);
+      return;
+    }
+    QString filtered_text;
+    for (char32_t character : event->commitString().toStdU32String())
+      filtered_text += QString::fromStdU32String(control_.KeyPressed(character));
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(ForWidget(Kept(filtered_text)), event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&filtered);
+    event->setAccepted(filtered.isAccepted());
+  }
+  void insertFromMimeData(const QMimeData* source) override {
+    if (source && source->hasText()) {
+      InsertByRules(source->text());
+      return;
+    }
+    QPlainTextEdit::insertFromMimeData(source);
   }
 
  private:
+  // A key's text that goes into the memo (control keys such as Backspace
+  // or Ctrl+V are the widget's to handle; Enter makes a line break).
+  static bool Inserts(const QString& typed) {
+    if (typed.isEmpty()) return false;
+    return std::none_of(typed.begin(), typed.end(),
+                        [](QChar c) { return (c.unicode() < 32 && c != u'\r') || c.unicode() == 0x7F; });
+  }
+  // A text's characters with every line break as CR LF, as the control
+  // counts them.
+  static std::u32string LinesWithCrLf(const QString& text) {
+    QString lines = text;
+    lines.replace(QChar::ParagraphSeparator, u'\n');
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    lines.replace(u'\n', QStringLiteral("\r\n"));
+    return WholeCharacters(lines);
+  }
+  static QString ForWidget(const std::u32string& text) {
+    return QString::fromStdU32String(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  }
+  // What the memo keeps of inserted in place of its selection.
+  std::u32string Kept(const QString& inserted) const {
+    const size_t before = LinesWithCrLf(toPlainText()).size();
+    const size_t selected = LinesWithCrLf(textCursor().selectedText()).size();
+    return control_.Inserting(WholeCharacters(inserted), before - std::min(selected, before), before);
+  }
+  // Puts what the rules keep in place of the selection, as the line edit
+  // does (kept to nothing, the selection still goes).
+  void InsertByRules(const QString& inserted) {
+    const std::u32string kept = Kept(inserted);
+    if (!kept.empty() || textCursor().hasSelection()) insertPlainText(ForWidget(kept));
+  }
+
   TMemo& control_;
 };
 

@@ -238,9 +238,27 @@ class ComboNative : public QtNative {
   QComboBox* Box() const { return static_cast<QComboBox*>(Widget()); }
 };
 
+// A list widget whose Delete key goes to the control's OnKeyDown first.
+class ListWidget : public QListWidget {
+ public:
+  ListWidget(TListBox& list, QWidget* parent) : QListWidget(parent), list_(list) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Delete && list_.KeyDown(kKeyDelete)) {
+      event->accept();
+      return;
+    }
+    QListWidget::keyPressEvent(event);
+  }
+
+ private:
+  TListBox& list_;
+};
+
 class ListNative : public QtNative {
  public:
-  ListNative(TListBox& list, QWidget* parent) : QtNative(new QListWidget(parent)), list_(list) {
+  ListNative(TListBox& list, QWidget* parent) : QtNative(new ListWidget(list, parent)), list_(list) {
     List()->setSelectionMode(list.MultiSelect() ? QAbstractItemView::ExtendedSelection
                                                 : QAbstractItemView::SingleSelection);
     List()->setUniformItemSizes(true);

@@ -70,7 +70,8 @@ QString QtFilter(const std::string& filter) {
   return entries.join(";;");
 }
 
-std::vector<std::string> QtPrompts::ChooseFiles(const FileDialogRequest& request) {
+std::vector<std::string> QtPrompts::ChooseFiles(const FileDialogRequest& asked) {
+  const FileDialogRequest request = start_folder_.Apply(asked);
   QFileDialog dialog(QApplication::activeWindow(), ToQt(request.title));
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile
@@ -84,6 +85,7 @@ std::vector<std::string> QtPrompts::ChooseFiles(const FileDialogRequest& request
   std::vector<std::string> chosen;
   if (dialog.exec() != QDialog::Accepted) return chosen;
   for (const QString& file : dialog.selectedFiles()) chosen.push_back(PathFromQt(file));
+  start_folder_.Confirmed(chosen);
   return chosen;
 }
 

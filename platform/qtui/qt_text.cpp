@@ -7,7 +7,7 @@
 namespace platform {
 
 QString ToQt(std::string_view cp1251) {
-  const std::string utf8 = Cp1251ToUtf8(cp1251);
+  const std::string utf8 = ShownText(cp1251);
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Conversions at the window edge: 1251 text to the widgets' Unicode and
-// back (characters 1251 cannot hold become "?"), and paths in the system's
-// encoding to and from Qt's strings.
+// Conversions at the window edge: 1251 text to the widgets' Unicode (the
+// paths in it with their own letters: ShownText) and back (by the rule of
+// FitTo1251: é as e, 中 as "?"), and paths in the system's encoding to and
+// from Qt's strings.
 #include <QString>
 #include <string>
 #include <string_view>

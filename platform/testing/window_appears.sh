@@ -5,6 +5,9 @@
 # window titled <title> exists there. Exit 0 when it appeared; 1 when the
 # program ended first or the time ran out (default 30 seconds); 2 for wrong
 # use or a missing tool. The program and the display are ended afterwards.
+# With WINDOW_ICON=<picture.png> (32 x 32 pixels) in the environment, the
+# window must also carry that picture as its 32 x 32 icon (_NET_WM_ICON),
+# pixel for pixel where the picture is opaque.
 set -u
 
 program=${1:-}
@@ -14,7 +17,9 @@ if [ -z "$program" ] || [ -z "$title" ]; then
   echo "usage: $0 <program> <title> [timeout-seconds]" >&2
   exit 2
 fi
-for tool in Xvfb xwininfo; do
+tools=(Xvfb xwininfo)
+[ -n "${WINDOW_ICON:-}" ] && tools+=(xprop convert)
+for tool in "${tools[@]}"; do
   if ! command -v "$tool" >/dev/null; then
     echo "$0: $tool is missing (scripts/setup.sh installs it)" >&2
     exit 2
@@ -38,11 +43,41 @@ start_xvfb 1024x768x24 "$work" "$deadline" || exit 1
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=":$display" "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
+# The opaque pixels of a 32 x 32 picture, one "index ARGB" line each.
+opaque_pixels() {
+  convert "$1" -depth 8 txt:- |
+    awk 'NR > 1 { gsub(/[(),]/, " ", $2); split($2, c, " ");
+                  if (c[4] == 255) print NR - 2, ((255 * 256 + c[1]) * 256 + c[2]) * 256 + c[3] }'
+}
+# The opaque pixels of the window's 32 x 32 icon, in the same form.
+icon_pixels() {
+  xprop -display ":$display" -len 100000000 -id "$1" -notype 32c _NET_WM_ICON 2>/dev/null |
+    tr ',=' '\n\n' | awk 'NR > 1 { v[n++] = $1 + 0 }
+      END { p = 0
+            while (p + 1 < n) { w = v[p]; h = v[p + 1]
+              if (w == 32 && h == 32) {
+                for (i = 0; i < 1024; i++) if (int(v[p + 2 + i] / 16777216) == 255) print i, v[p + 2 + i]
+                exit }
+              p += 2 + w * h } }'
+}
+[ -n "${WINDOW_ICON:-}" ] && opaque_pixels "$WINDOW_ICON" >"$work/icon.expected"
+
 while [ $SECONDS -lt $deadline ]; do
-  if xwininfo -display ":$display" -root -tree 2>/dev/null | grep -qF "\"$title\""; then
+  # Qt makes more than one X window of that title (the frame's own among them).
+  windows=$(xwininfo -display ":$display" -root -tree 2>/dev/null | grep -F "\"$title\"" | awk '{print $1}')
+  if [ -n "$windows" ] && [ -z "${WINDOW_ICON:-}" ]; then
     echo "window \"$title\" of $program appeared on :$display"
     exit 0
   fi
+  for window in $windows; do
+    icon_pixels "$window" >"$work/icon.shown"
+    [ -s "$work/icon.shown" ] || continue
+    if cmp -s "$work/icon.expected" "$work/icon.shown"; then
+      echo "window \"$title\" of $program appeared on :$display with the icon $WINDOW_ICON"
+      exit 0
+    fi
+    break
+  done
   if ! kill -0 "$program_pid" 2>/dev/null; then
     wait "$program_pid"
     echo "$0: $program ended (exit code $?) before its window appeared:" >&2
@@ -52,6 +87,13 @@ while [ $SECONDS -lt $deadline ]; do
   fi
   sleep 0.2
 done
-echo "$0: no window \"$title\" within $timeout seconds; output of $program:" >&2
+if [ -n "${windows:-}" ]; then
+  [ -f "$work/icon.shown" ] || : >"$work/icon.shown"
+  echo "$0: the window \"$title\" does not carry the icon $WINDOW_ICON" \
+       "($(wc -l <"$work/icon.shown") of its 32 x 32 icon's pixels opaque, $(wc -l <"$work/icon.expected") expected);" \
+       "output of $program:" >&2
+else
+  echo "$0: no window \"$title\" within $timeout seconds; output of $program:" >&2
+fi
 cat "$work/program.log" >&2
 exit 1

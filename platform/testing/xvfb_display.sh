@@ -5,6 +5,7 @@
 # waits for it until $SECONDS reaches <deadline>. Sets xvfb_pid and
 # display; returns 1, saying why on the error output, when none came.
 start_xvfb() {
+  : >"$2/display"  # there before Xvfb writes it, for the reads below
   Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$2/display" 2>"$2/xvfb.log" &
   xvfb_pid=$!
   display=

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/text/accents.h"
 #include "platform/text/utf8.h"
 
 namespace platform {
@@ -44,15 +45,86 @@ std::string Cp1251ToUtf8(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// The 1251 byte for one character by the rule of FitTo1251; -1 for a
+// combining accent, which is left out.
+int FittedByte(char32_t cp) {
+  if (const int byte = CodePointToCp1251(cp); byte >= 0) return byte;
+  if (IsCombiningAccent(cp)) return -1;
+  if (const char32_t plain = UnaccentedLetter(cp)) return CodePointToCp1251(plain);
+  return '?';
+}
+
+}  // namespace
+
+std::u32string FitTo1251(std::u32string_view text) {
+  std::u32string out;
+  out.reserve(text.size());
+  for (char32_t cp : text) {
+    const int byte = FittedByte(cp);
+    if (byte >= 0) out += Cp1251ToCodePoint(static_cast<unsigned char>(byte));
+  }
+  return out;
+}
+
+std::string CodePointsToCp1251(std::u32string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char32_t cp : text) {
+    const int byte = FittedByte(cp);
+    if (byte >= 0) out += static_cast<char>(byte);
+  }
+  return out;
+}
+
 std::string Utf8ToCp1251(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   size_t i = 0;
   char32_t cp = 0;
   while (i < text.size()) {
-    DecodeUtf8(text, i, cp);
-    const int b = CodePointToCp1251(cp);
-    out += b < 0 ? '?' : static_cast<char>(b);
+    if (!DecodeUtf8(text, i, cp)) {
+      out += '?';
+      continue;
+    }
+    const int byte = FittedByte(cp);
+    if (byte >= 0) out += static_cast<char>(byte);
+  }
+  return out;
+}
+
+std::string PathToText(std::string_view path) {
+  if (!IsValidUtf8(path) || path.find_first_of(std::string_view("\x0E\x0F", 2)) != std::string_view::npos)
+    return Utf8ToCp1251(path);
+  std::string bytes;
+  size_t i = 0;
+  char32_t cp = 0;
+  while (i < path.size()) {
+    DecodeUtf8(path, i, cp);
+    const int byte = CodePointToCp1251(cp);
+    if (byte < 0) return std::string(1, kPathStart) + std::string(path) + kPathEnd;
+    bytes += static_cast<char>(byte);
+  }
+  return bytes;
+}
+
+std::string ShownText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == kPathStart) {
+      const size_t end = text.find(kPathEnd, i + 1);
+      const std::string_view piece = text.substr(i + 1, end == std::string_view::npos ? 0 : end - i - 1);
+      if (end != std::string_view::npos && IsValidUtf8(piece)) {
+        out += piece;
+        i = end + 1;
+        continue;
+      }
+    }
+    AppendUtf8(out, Cp1251ToCodePoint(static_cast<unsigned char>(text[i])));
+    ++i;
   }
   return out;
 }

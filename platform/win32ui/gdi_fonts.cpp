@@ -1,10 +1,14 @@
 #include "platform/win32ui/gdi_fonts.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/win32ui/win32_api.h"
+#include "platform/text/cp1251.h"
 #include "platform/win32ui/win32_text.h"
 
 namespace platform {
@@ -106,11 +110,81 @@ class FontCache {
   std::map<FontKey, HFONT> fonts_;
 };
 
+// Whether the font has a glyph for every character of text; nothing when
+// the system cannot tell (a bitmap font on some systems). Halves of a pair
+// are not looked at: the system tells only of single units.
+std::optional<bool> HasLetters(HFONT font, std::wstring_view text) {
+  std::wstring units;
+  for (wchar_t unit : text)
+    if (!IS_HIGH_SURROGATE(unit) && !IS_LOW_SURROGATE(unit)) units += unit;
+  if (units.empty()) return true;
+  std::vector<WORD> glyphs(units.size());
+  HDC dc = ::CreateCompatibleDC(nullptr);
+  const HGDIOBJ old = ::SelectObject(dc, font);
+  const DWORD done =
+      ::GetGlyphIndicesW(dc, units.c_str(), static_cast<int>(units.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+  ::SelectObject(dc, old);
+  ::DeleteDC(dc);
+  if (done == GDI_ERROR) return std::nullopt;
+  for (WORD glyph : glyphs)
+    if (glyph == 0xFFFF) return false;
+  return true;
+}
+
+// The faces to try: common ones with many scripts first, then every
+// TrueType face of the system, in its order.
+int CALLBACK AddFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM faces) {
+  if ((type & TRUETYPE_FONTTYPE) && font->lfFaceName[0] != L'@')
+    reinterpret_cast<std::vector<std::wstring>*>(faces)->push_back(font->lfFaceName);
+  return 1;
+}
+const std::vector<std::wstring>& FacesToTry() {
+  static const std::vector<std::wstring> faces = [] {
+    std::vector<std::wstring> all = {L"Tahoma",        L"Microsoft Sans Serif", L"Segoe UI", L"Arial Unicode MS",
+                                     L"Microsoft YaHei", L"Yu Gothic",           L"Meiryo",   L"MS UI Gothic",
+                                     L"SimSun",        L"Malgun Gothic"};
+    LOGFONTW any{};
+    any.lfCharSet = DEFAULT_CHARSET;
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    ::EnumFontFamiliesExW(dc, &any, AddFace, reinterpret_cast<LPARAM>(&all), 0);
+    ::DeleteDC(dc);
+    return all;
+  }();
+  return faces;
+}
+
+// The designed font's size and style in another face, made once and kept.
+HFONT SameSizeIn(HFONT designed, const std::wstring& face) {
+  static std::map<std::pair<HFONT, std::wstring>, HFONT> made;
+  auto [it, fresh] = made.try_emplace({designed, face}, nullptr);
+  if (!fresh) return it->second;
+  LOGFONTW font{};
+  if (!::GetObjectW(designed, sizeof font, &font)) return nullptr;
+  font.lfCharSet = DEFAULT_CHARSET;
+  font.lfOutPrecision = OUT_TT_PRECIS;
+  lstrcpynW(font.lfFaceName, face.c_str(), LF_FACESIZE);
+  it->second = ::CreateFontIndirectW(&font);
+  return it->second;
+}
+
 }  // namespace
 
 HFONT GdiFont(const TFont& font, FontQuality quality) {
   static FontCache cache;
   return cache.Get(font, quality);
+}
+
+HFONT FontWithLetters(HFONT designed, std::wstring_view text) {
+  // Where the system cannot tell, the designed font is taken to hold what
+  // code page 1251 holds, as our fonts are made to.
+  const std::optional<bool> has = HasLetters(designed, text);
+  const bool all_in_1251 = std::all_of(text.begin(), text.end(), [](wchar_t unit) { return CodePointToCp1251(unit) >= 0; });
+  if (has.value_or(all_in_1251)) return designed;
+  for (const std::wstring& face : FacesToTry()) {
+    HFONT font = SameSizeIn(designed, face);
+    if (font && HasLetters(font, text).value_or(false)) return font;
+  }
+  return designed;
 }
 
 }  // namespace platform

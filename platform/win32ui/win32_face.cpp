@@ -176,14 +176,47 @@ class ComboNative : public Win32Native {
   TComboBox& box_;
 };
 
+// A list of paths draws its items itself: an entry with letters the
+// designed font lacks ("Café", "久石譲") is drawn in a font that has them,
+// the others in the designed font, as the system draws them.
 class ListNative : public Win32Native {
  public:
   explicit ListNative(TListBox& list)
       : Win32Native(list, CreateChild(L"LISTBOX",
                                       LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
-                                          (list.MultiSelect() ? LBS_EXTENDEDSEL : 0),
+                                          (list.MultiSelect() ? LBS_EXTENDEDSEL : 0) |
+                                          (list.ItemsArePaths() ? LBS_OWNERDRAWFIXED | LBS_HASSTRINGS : 0),
                                       WS_EX_CLIENTEDGE, list)),
-        list_(list) {}
+        list_(list) {
+    Subclass();
+  }
+  // The Delete key goes to the control's OnKeyDown first.
+  bool Message(unsigned message, std::uintptr_t wparam, std::intptr_t /*lparam*/, std::intptr_t& result) override {
+    if (message != WM_KEYDOWN || wparam != VK_DELETE || !list_.KeyDown(kKeyDelete)) return false;
+    result = 0;
+    return true;
+  }
+  bool DrawItem(const DRAWITEMSTRUCT& item) override {
+    if (item.itemID == static_cast<UINT>(-1)) return true;
+    const auto length = ::SendMessageW(Window(), LB_GETTEXTLEN, item.itemID, 0);
+    std::wstring text(static_cast<size_t>(length > 0 ? length : 0) + 1, L'\0');
+    text.resize(static_cast<size_t>(
+        std::max<LRESULT>(0, ::SendMessageW(Window(), LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(text.data())))));
+    const bool selected = (item.itemState & ODS_SELECTED) != 0;
+    const bool enabled = (item.itemState & ODS_DISABLED) == 0;
+    ::FillRect(item.hDC, &item.rcItem, ::GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    const HFONT designed = reinterpret_cast<HFONT>(::SendMessageW(Window(), WM_GETFONT, 0, 0));
+    const HGDIOBJ old_font = ::SelectObject(item.hDC, designed ? FontWithLetters(designed, text) : nullptr);
+    ::SetBkMode(item.hDC, TRANSPARENT);
+    ::SetTextColor(item.hDC, ::GetSysColor(!enabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    RECT place = item.rcItem;
+    place.left += 2;
+    ::DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &place,
+                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    if (old_font) ::SelectObject(item.hDC, old_font);
+    if (item.itemState & ODS_FOCUS) ::DrawFocusRect(item.hDC, &item.rcItem);
+    return true;
+  }
   void SetFont(const TFont& font) override {
     Win32Native::SetFont(font);
     ::SendMessageW(Window(), LB_SETITEMHEIGHT, 0, list_.ItemHeight());
@@ -289,7 +322,7 @@ class Win32Maker : public NativeMaker {
     return std::make_unique<ButtonNative>(button, BS_PUSHBUTTON);
   }
   std::unique_ptr<NativeControl> CheckBox(TCheckBox& check) override {
-    return std::make_unique<ButtonNative>(check, BS_AUTOCHECKBOX);
+    return MakeCheckBoxNative(check);
   }
   std::unique_ptr<NativeControl> Label(TLabel& label) override { return std::make_unique<LabelNative>(label); }
   std::unique_ptr<NativeControl> GroupBox(TGroupBox& group) override {

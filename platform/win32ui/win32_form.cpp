@@ -104,6 +104,9 @@ class FormNative : public Win32TextNative {
     if (ContainerMessage(Window(), message, wparam, lparam, result)) return result;
     switch (message) {
       case WM_SYSCOMMAND:
+        // Minimising takes the keyboard from the control that has it: it
+        // is kept for the restore first (see WM_ACTIVATE).
+        if ((wparam & 0xFFF0) == SC_MINIMIZE) SaveFocus();
         // The close button, the system menu and Alt+F4: the user's close,
         // which the form may ask about. Any other WM_CLOSE comes from
         // outside (another program, or the program itself).
@@ -134,15 +137,25 @@ class FormNative : public Win32TextNative {
           CloseBoxesOn(Window());
         }
         return 0;
+      // The keyboard leaves with the window and comes back to the control
+      // that had it, as the dialog manager does it for a dialog box: the
+      // control is kept when the window is deactivated, but not when that
+      // comes with a minimise (the system has taken the focus from the
+      // control by then; it was kept before the minimise); it gets the
+      // focus back on every activation, and when the window itself gets
+      // it or is restored while it holds it.
       case WM_ACTIVATE:
-        // The focus leaves with the window and comes back to where it was.
         if (LOWORD(wparam) == WA_INACTIVE) {
-          HWND focus = ::GetFocus();
-          if (focus && ::IsChild(Window(), focus)) last_focus_ = focus;
-        } else if (last_focus_ && ::IsWindow(last_focus_)) {
-          ::SetFocus(last_focus_);
+          if (!HIWORD(wparam)) SaveFocus();
+        } else if (RestoreFocus()) {
           return 0;
         }
+        break;
+      case WM_SETFOCUS:
+        if (RestoreFocus()) return 0;
+        break;
+      case WM_SIZE:
+        if (wparam == SIZE_RESTORED && ::GetFocus() == Window()) RestoreFocus();
         break;
       case WM_ERASEBKGND: {
         RECT client;
@@ -203,6 +216,19 @@ class FormNative : public Win32TextNative {
     const LONG top = fit(outer.top, outer.bottom - outer.top, work.top, work.bottom);
     if (left != outer.left || top != outer.top)
       ::SetWindowPos(Window(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
+  void SaveFocus() {
+    HWND focus = ::GetFocus();
+    if (focus && ::IsChild(Window(), focus)) last_focus_ = focus;
+  }
+  // False when there is nothing to give it back to, or the window is
+  // minimised.
+  bool RestoreFocus() {
+    if (!last_focus_ || !::IsWindow(last_focus_) || !::IsChild(Window(), last_focus_) || ::IsIconic(Window()))
+      return false;
+    ::SetFocus(last_focus_);
+    return true;
   }
 
   TForm& form_;

@@ -186,6 +186,18 @@ bool ContainerMessage(HWND container, unsigned message, std::uintptr_t wparam, s
         return true;
       }
       return false;
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
+      Win32Native* child = item ? NativeOf(item->hwndItem) : nullptr;
+      if (!child || !child->DrawItem(*item)) return false;
+      result = TRUE;
+      return true;
+    }
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lparam);
+      Win32Native* child = header ? NativeOf(header->hwndFrom) : nullptr;
+      return child && child->Notify(*header, result);
+    }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
       const TForm* form = FormOf(container);

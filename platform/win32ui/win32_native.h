@@ -13,6 +13,8 @@
 
 namespace platform {
 
+class TCheckBox;
+
 class Win32Native : public NativeControl {
  public:
   Win32Native(TControl& control, HWND window);
@@ -31,6 +33,12 @@ class Win32Native : public NativeControl {
 
   // A notification code of WM_COMMAND sent about this window.
   virtual void Command(int /*code*/) {}
+  // Draws an item of an owner-drawn window (WM_DRAWITEM sent about it):
+  // true when drawn.
+  virtual bool DrawItem(const DRAWITEMSTRUCT& /*item*/) { return false; }
+  // A WM_NOTIFY notification sent about this window: true when handled,
+  // with its result.
+  virtual bool Notify(const NMHDR& /*header*/, std::intptr_t& /*result*/) { return false; }
   // A message sent to the window: true when handled, with its result.
   virtual bool Message(unsigned /*message*/, std::uintptr_t /*wparam*/, std::intptr_t /*lparam*/,
                        std::intptr_t& /*result*/) {
@@ -91,6 +99,7 @@ HWND ActiveFormWindow();
 // form's controls are made (each new window goes below those made before).
 void LayBevelsUnderneath(const TWinControl& container);
 std::unique_ptr<NativeControl> MakeEditNative(TControl& control);
+std::unique_ptr<NativeControl> MakeCheckBoxNative(TCheckBox& box);
 std::unique_ptr<NativeControl> MakeCustomNative(TControl& control);
 
 // The face's module instance.

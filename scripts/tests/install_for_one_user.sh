@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# install_for_one_user.sh <build bin folder>
+# install_for_one_user.sh <build bin folder> [<build icons folder>]
 #
 # ./scripts/install.sh into a fresh home (a folder whose name holds a blank
 # and a "$"): the desktop entries pass desktop-file-validate, the .qti file
-# type and the MP3 type name the entries, both tools start from their
-# installed commands and from their menu entries' Exec lines given a file;
+# type names taskgen's entry and no type tunepack's, both tools start from
+# their installed commands (with their own window icons, the build's
+# <icons folder>/<tool>/32.png, when it is given) and from their menu
+# entries' Exec lines given a file;
 # a reinstall and an uninstall keep the user's edited config.ini, the
 # fragments in work/, the projects and settings.ini, and the uninstall
 # leaves the home as it was apart from those; a link the user put in place
@@ -12,6 +14,7 @@
 # is uninstalled too.
 set -euo pipefail
 bin=$(cd "$1" && pwd)
+icons=${2:-}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 appears=$root/platform/testing/window_appears.sh
 
@@ -45,7 +48,9 @@ if command -v update-mime-database >/dev/null; then
 fi
 grep -qx 'application/x-stalker-taskgen-quest=stalker-tools-taskgen.desktop;' "$apps/mimeinfo.cache" ||
   fail "the .qti type does not name taskgen's entry"
-grep -qx 'audio/mpeg=stalker-tools-tunepack.desktop;' "$apps/mimeinfo.cache" || fail "MP3s do not name tunepack's entry"
+# MP3s stay the user's player's (install_keeps_mp3_player.sh): tunepack's
+# entry offers itself for no file type.
+! grep -q 'stalker-tools-tunepack' "$apps/mimeinfo.cache" || fail "tunepack's entry offers itself for a file type"
 
 # The user's files, as the tools and the user make them.
 printf 'GameFolder=%s\r\n' "$work" >"$tools/tunepack/settings.ini"
@@ -72,10 +77,12 @@ exec_line() {
   printf '%s' "${line//%%/%}"
 }
 
-"$appears" "$(start taskgen-command "$(printf '%q' "$home/.local/bin/taskgen")")" Taskgen 60 ||
-  fail "taskgen did not start from its command"
-"$appears" "$(start tunepack-command "$(printf '%q' "$home/.local/bin/tunepack")")" \
-  "S.T.A.L.K.E.R. Tunepack v.1.1" 60 || fail "tunepack did not start from its command"
+# icon_of <tool>: WINDOW_ICON=... for window_appears.sh, when the icons are known.
+icon_of() { [ -n "$icons" ] && printf 'WINDOW_ICON=%s' "$icons/$1/32.png" || printf 'WINDOW_ICON='; }
+env "$(icon_of taskgen)" "$appears" "$(start taskgen-command "$(printf '%q' "$home/.local/bin/taskgen")")" Taskgen 60 ||
+  fail "taskgen did not start from its command with its icon"
+env "$(icon_of tunepack)" "$appears" "$(start tunepack-command "$(printf '%q' "$home/.local/bin/tunepack")")" \
+  "S.T.A.L.K.E.R. Tunepack v.1.1" 60 || fail "tunepack did not start from its command with its icon"
 "$appears" "$(start taskgen-entry "$(exec_line taskgen "$tools/taskgen/project/quest one.qti")")" Taskgen 60 ||
   fail "taskgen did not start from its menu entry with a .qti"
 "$appears" "$(start tunepack-entry "$(exec_line tunepack "$work/Track one.mp3")")" \

@@ -8,6 +8,10 @@ namespace {
 
 const std::string kNoId;
 
+// config.ini is only read, so a Linux editor's UTF-8 is told from 1251
+// without a mark too.
+constexpr auto kGuess = platform::ProfileGuess::kUtf8WhenWellFormed;
+
 template <size_t N>
 const std::string& At(const std::array<std::string, N>& table, int position) {
   if (position < 0 || static_cast<size_t>(position) >= N) return kNoId;
@@ -23,7 +27,7 @@ void FillTable(const std::string& file, std::string_view names_section, std::str
   const std::vector<std::string> tokens = SplitIdList(list);
   for (size_t k = 0; k < tokens.size() && k < N; ++k) {
     ids[k] = tokens[k];
-    names.push_back(platform::Trim(platform::ReadProfileString(file, names_section, tokens[k], tokens[k])));
+    names.push_back(platform::Trim(platform::ReadProfileString(file, names_section, tokens[k], tokens[k], kGuess)));
   }
 }
 
@@ -47,10 +51,10 @@ std::vector<std::string> SplitIdList(std::string_view list) {
 
 void LoadVocabulary(const std::string& program_folder, Vocabulary& vocabulary) {
   const std::string file = program_folder + "config.ini";
-  const std::string parents = platform::ReadProfileString(file, "Sys", "parent", "trader barman wolf");
+  const std::string parents = platform::ReadProfileString(file, "Sys", "parent", "trader barman wolf", kGuess);
   FillTable(file, "Parent", parents, vocabulary.ParentIds, vocabulary.ParentNames);
   const std::string types =
-      platform::ReadProfileString(file, "Sys", "type", "eliminate_lager defend_lager kill_stalker");
+      platform::ReadProfileString(file, "Sys", "type", "eliminate_lager defend_lager kill_stalker", kGuess);
   FillTable(file, "Type", types, vocabulary.TypeIds, vocabulary.TypeNames);
 }
 

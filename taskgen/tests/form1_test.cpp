@@ -92,6 +92,14 @@ TEST_F(QuestForm, TheWindowItselfFiltersWhatReachesIt) {
   EXPECT_EQ(form->KeyPressed(U'\b'), U"\b");
 }
 
+// Ctrl+A's character passes every number field's filter, so that the field
+// selects its whole text as the others do.
+TEST_F(QuestForm, CtrlAPassesTheNumberFields) {
+  for (platform::TEdit* field :
+       {&form->time, &form->prior, &form->reward_money, &form->reward_reputation, &form->reward_rank})
+    EXPECT_EQ(field->KeyPressed(U'\x01'), U"\x01") << field->Name();
+}
+
 TEST_F(QuestForm, CreateOnAnIncompleteQuestOnlyShowsTheMessage) {
   form->Button4.Click();
   EXPECT_EQ(prompts.Messages(), std::vector<std::string>{W("Ошибка: Введены не все данные!")});

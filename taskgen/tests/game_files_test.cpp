@@ -8,13 +8,16 @@
 #endif
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/file_io/file_access.h"
 #include "platform/file_io/path_delim.h"
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/small_disk.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/user_lookalikes.h"
 #include "taskgen/logic/game_fragments.h"
 #include "taskgen/tests/quest_fixtures.h"
 
@@ -89,12 +92,12 @@ TEST(GameFragments, ValueRules) {
        "target = esc_bandit\r\n", nullptr},
       {"id keeps its spaces", [](QuestRecord& q) { q.questID = " q1 "; }, "[ q1 ]\r\n",
        "<string id=\"text_ q1 \">\r\n"},
-      {"nothing is escaped", [](QuestRecord& q) { q.reward_item = "a&b<c>\"d'"; },
+      {"the task section is INI: byte for byte", [](QuestRecord& q) { q.reward_item = "a&b<c>\"d'"; },
        "reward_item = a&b<c>\"d'\r\n", nullptr},
       {"memo loses a final line break", [](QuestRecord& q) { q.text = "a\r\nb\r\n"; }, nullptr,
        "<text>a  b</text>\r\n"},
       {"a tab in the title becomes a space", [](QuestRecord& q) { q.text_name = "x\ty &<"; },
-       nullptr, "<text>x y &<</text>\r\n"},
+       nullptr, "<text>x y &amp;&lt;</text>\r\n"},
       {"no type gives no type line", [](QuestRecord& q) { q.type = -1; }, "[esc_q1]\r\ncommunity = actor\r\nparent",
        nullptr},
   };
@@ -111,6 +114,43 @@ TEST(GameFragments, ValueRules) {
           << c.name << "\n" << StringTable(q);
     }
   }
+}
+
+// The string table and the article are XML: markup characters in a value
+// are written as references; references the modder typed stay.
+TEST(GameFragments, MarkupInTheXmlFragmentsIsWrittenAsReferences) {
+  const struct {
+    const char* typed;
+    const char* as_text;
+    const char* as_attribute;
+  } cases[] = {
+      {"Tom & Jerry <3", "Tom &amp; Jerry &lt;3", "Tom &amp; Jerry &lt;3"},
+      {"a<-b->c", "a&lt;-b-&gt;c", "a&lt;-b-&gt;c"},
+      {"say \"hi\" 'x'", "say \"hi\" 'x'", "say &quot;hi&quot; 'x'"},
+      {"&amp; &lt; &#1234; &#x4D2; &nbsp; &a-b.c_d:e;", "&amp; &lt; &#1234; &#x4D2; &nbsp; &a-b.c_d:e;",
+       "&amp; &lt; &#1234; &#x4D2; &nbsp; &a-b.c_d:e;"},
+      {"&; &#; &#x; &#12a; &#X41; &1a; &amp &", "&amp;; &amp;#; &amp;#x; &amp;#12a; &amp;#X41; &amp;1a; &amp;amp &amp;",
+       "&amp;; &amp;#; &amp;#x; &amp;#12a; &amp;#X41; &amp;1a; &amp;amp &amp;"},
+      {"R&D&&", "R&amp;D&amp;&amp;", "R&amp;D&amp;&amp;"},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(XmlText(c.typed), c.as_text) << c.typed;
+    EXPECT_EQ(XmlAttribute(c.typed), c.as_attribute) << c.typed;
+  }
+  // Where each rule applies: ids in attributes and in the article's text,
+  // the type id in the article's name, the three texts.
+  QuestRecord q = testing::WorkedExample();
+  q.questID = "q\"<&>";
+  q.text_name = "<3";
+  Vocabulary v = testing::DefaultVocabulary();
+  v.TypeIds[static_cast<size_t>(q.type)] = "k\"&";
+  EXPECT_TRUE(StringTable(q).starts_with(kSpaces8 + "<string id=\"q&quot;&lt;&amp;&gt;\">\r\n" + kSpaces12 +
+                                         "<text>&lt;3</text>\r\n"))
+      << StringTable(q);
+  EXPECT_EQ(Article(q, v), kSpaces8 + "<article id=\"desc_q&quot;&lt;&amp;&gt;\"  name=\"k&quot;&amp;\" article_type=\"task\" >\r\n" +
+                               kSpaces12 + "<text>desc_q\"&lt;&amp;&gt;</text>\r\n" + kSpaces8 + "</article>\r\n");
+  EXPECT_TRUE(TaskSection(q, v).starts_with("[q\"<&>]\r\ncommunity = actor\r\ntype = k\"&\r\n")) << TaskSection(q, v);
 }
 
 TEST(GameFragments, EmptyTableEntryOrNoTypeGivesNoLineAndAnEmptyName) {
@@ -151,6 +191,21 @@ TEST_F(GenerateGameFilesTest, WritesTheThreeFilesSilently) {
   EXPECT_EQ(ReadFile(Path("esc_q1", "_task.xml")), TaskSection(q, vocabulary));
   EXPECT_EQ(ReadFile(Path("esc_q1", "_text.xml")), StringTable(q));
   EXPECT_EQ(ReadFile(Path("esc_q1", "_descr.xml")), Article(q, vocabulary));
+}
+
+// Files of the user's named like our temporary files, beside each fragment,
+// stay byte for byte however often the fragments are written.
+TEST_F(GenerateGameFilesTest, TheUsersFilesNamedLikeTemporaryOnesStay) {
+  std::vector<std::unique_ptr<platform::testing::UserLookalikes>> lookalikes;
+  for (const char* suffix : {"_task.xml", "_text.xml", "_descr.xml"})
+    lookalikes.push_back(std::make_unique<platform::testing::UserLookalikes>(Path("esc_q1", suffix)));
+  const QuestRecord q = testing::WorkedExample();
+  for (const char* write : {"the first Создать", "the second Создать"}) {
+    GenerateGameFiles(q, vocabulary, folder.Path());
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(ReadFile(Path("esc_q1", "_task.xml")), TaskSection(q, vocabulary));
+    for (const auto& planted : lookalikes) planted->ExpectIntact(write);
+  }
 }
 
 TEST_F(GenerateGameFilesTest, OverwritesExistingFilesWhole) {

@@ -6,6 +6,7 @@
 
 #include "platform/errors/errors.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/user_lookalikes.h"
 #include "taskgen/tests/quest_fixtures.h"
 
 namespace taskgen {
@@ -46,6 +47,19 @@ TEST_F(ProjectFileTest, NewFileIsTheSectionAndFifteenKeysInOrder) {
             "description=PDA  text\r\n"
             "type=kill_stalker\r\n"
             "parent=wolf\r\n");
+}
+
+// Files of the user's named like our temporary files, beside the project,
+// stay byte for byte through every one of a save's writes.
+TEST_F(ProjectFileTest, TheUsersFilesNamedLikeTemporaryOnesStay) {
+  platform::testing::UserLookalikes lookalikes(path);
+  for (const char* save : {"the first Сохранить", "the second Сохранить"}) {
+    SaveQuestProject(path, testing::WorkedExample(), vocabulary);
+    lookalikes.ExpectIntact(save);
+  }
+  QuestRecord loaded;
+  LoadQuestProject(path, loaded, vocabulary);
+  EXPECT_EQ(loaded.questID, testing::WorkedExample().questID);
 }
 
 TEST_F(ProjectFileTest, NoSelectionSavesEmptyIds) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/testing/temp_folder.h"
+#include "platform/text/utf16.h"
 #include "taskgen/tests/quest_fixtures.h"
 
 namespace taskgen {
@@ -125,6 +126,35 @@ TEST_F(LoadVocabularyTest, ValuesPassThroughTheProfileBuffer) {
   const Vocabulary v = Load();
   ASSERT_EQ(v.ParentNames.size(), 1u);
   EXPECT_EQ(v.ParentIds[0].size(), 2047u);
+}
+
+// The same vocabulary as a Windows editor (1251, or Notepad's "Unicode")
+// and a Linux editor (UTF-8, with or without the mark) save it gives the
+// same tables and names; a letter 1251 lacks loses its accent, in the id
+// that reaches the fragments too.
+TEST_F(LoadVocabularyTest, TheSameVocabularyInEveryEncodingGivesTheSameTables) {
+  const std::string text =
+      "; Кузнецы и торговцы\r\n[Sys]\r\nparent=smith trader Café\r\ntype=kill_stalker\r\n"
+      "[Parent]\r\nsmith=Кузнец Семёныч\r\ntrader= Сидорович \r\nCafé=Кафе «Ёлка» Zoë\r\n"
+      "[Type]\r\nkill_stalker=убить сталкера\r\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+  } files[] = {
+      {"1251", W(text.c_str())},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF" + text},
+      {"UTF-8 without a mark", text},
+      {"UTF-16 LE", std::string(platform::kUtf16LeMark) + platform::Utf8ToUtf16Le(text)},
+  };
+  for (const auto& file : files) {
+    Config(file.bytes);
+    const Vocabulary v = Load();
+    EXPECT_EQ(v.ParentNames, (Ids{W("Кузнец Семёныч"), W("Сидорович"), W("Кафе «Ёлка» Zoe")})) << file.name;
+    EXPECT_EQ(v.ParentIds[0], "smith") << file.name;
+    EXPECT_EQ(v.ParentIds[2], "Cafe") << file.name;
+    EXPECT_EQ(v.TypeNames, (Ids{W("убить сталкера")})) << file.name;
+    EXPECT_EQ(v.TypeIds[0], "kill_stalker") << file.name;
+  }
 }
 
 TEST(VocabularyPositions, OutsideTheTableGiveTheEmptyId) {

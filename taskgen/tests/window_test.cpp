@@ -139,6 +139,19 @@ TEST_F(QuestWindowTest, BackspaceAndArrowsStillWorkInFilteredFields) {
   EXPECT_EQ(Shown(form->time), "1");
 }
 
+// Ctrl+A selects the whole text in the number fields as in the others.
+TEST_F(QuestWindowTest, CtrlASelectsAllInEveryField) {
+  for (platform::TEdit* field : {&form->time, &form->reward_rank, &form->Edit1}) {
+    Type(Edit(*field), "12");
+    QTest::keyClick(Edit(*field), Qt::Key_Left);
+    // As X11 gives it: the key carries Ctrl+A's character, code 1.
+    QKeyEvent ctrl_a(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+    QApplication::sendEvent(Edit(*field), &ctrl_a);
+    EXPECT_EQ(Edit(*field)->selectedText().toStdString(), "12") << field->Name();
+    EXPECT_EQ(Shown(*field), "12") << field->Name();
+  }
+}
+
 TEST_F(QuestWindowTest, TextSetByTheProgramMayPassTheLimitAndBeShortened) {
   form->prior.SetText("12345678");
   EXPECT_EQ(Shown(form->prior), "12345678");
@@ -192,18 +205,20 @@ TEST_F(QuestWindowTest, UndoAndRedoKeepTheLimitAndTheSingleLine) {
   EXPECT_EQ(Shown(form->target), "abcd");
 }
 
-// A character beyond 16 bits typed over a selection that begins with one
-// sharing its first half stays whole.
-TEST_F(QuestWindowTest, ACharacterBeyondSixteenBitsTypedOverASelectionStaysWhole) {
+// A character beyond 16 bits, which 1251 lacks, becomes one "?" whole,
+// typed alone or over a selection.
+TEST_F(QuestWindowTest, ACharacterBeyondSixteenBitsTypedOverASelectionIsOneQuestionMark) {
   QLineEdit* edit = Edit(form->Edit1);
   Type(edit, "\U0001F601y");
+  EXPECT_EQ(edit->text(), "?y");
   edit->selectAll();
   Type(edit, "\U0001F600");
-  EXPECT_EQ(edit->text(), QString::fromUtf8("\U0001F600"));
+  EXPECT_EQ(edit->text(), "?");
   Type(edit, "\U0001F601");
-  edit->setSelection(0, 2);  // the first character, both its halves
+  edit->setSelection(0, 1);
   Type(edit, "\U0001F602");
-  EXPECT_EQ(edit->text(), QString::fromUtf8("\U0001F602\U0001F601"));
+  EXPECT_EQ(edit->text(), "??");
+  EXPECT_EQ(form->Edit1.Text(), "??");
 }
 
 // A line break the program set is cut when a paste replaces it, also when

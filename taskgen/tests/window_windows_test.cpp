@@ -26,6 +26,10 @@ using platform::testing::RecordingPrompts;
 using platform::testing::TempFolder;
 using testing::W;
 using platform::win32_testing::DropFiles;
+using platform::win32_testing::KeyReaches;
+using platform::win32_testing::KeysReach;
+using platform::win32_testing::MinimiseAndRestore;
+using platform::win32_testing::PumpMessagesFor;
 using platform::win32_testing::Paste;
 using platform::win32_testing::Shown;
 using platform::win32_testing::Type;
@@ -129,10 +133,11 @@ TEST_F(QuestWindowOnWin32Test, UndoSelectionsAndLineBreaksKeepTheRules) {
   EXPECT_EQ(rank.find_first_of("\r\n"), std::string::npos) << rank;
   EXPECT_LE(rank.size(), 9u) << rank;
 
-  Type(form->Edit1, L"\U0001F601y");
+  Type(form->Edit1, L"\U0001F601y");  // 1251 lacks it: one "?", whole
+  EXPECT_EQ(platform::win32_testing::WindowText(Window(form->Edit1)), L"?y");
   ::SendMessageW(Window(form->Edit1), EM_SETSEL, 0, -1);
   Type(form->Edit1, L"\U0001F600");
-  EXPECT_EQ(platform::win32_testing::WindowText(Window(form->Edit1)), L"\U0001F600");
+  EXPECT_EQ(platform::win32_testing::WindowText(Window(form->Edit1)), L"?");
 
   form->target.SetText("ab\r\ncd");
   ::SendMessageW(Window(form->target), EM_SETSEL, 2, 4);  // the CR LF
@@ -157,6 +162,41 @@ TEST_F(QuestWindowOnWin32Test, ClicksAndChoicesReachTheHandlers) {
   EXPECT_EQ(::SendMessageW(Window(form->ComboBox1), CB_GETCURSEL, 0, 0), CB_ERR);
   ::SendMessageW(Window(form->Button4), BM_CLICK, 0, 0);  // Create
   EXPECT_EQ(prompts.Messages(), std::vector<std::string>{W("Ошибка: Введены не все данные!")});
+}
+
+// Typed into a field, minimised, restored from the taskbar: the field has
+// the keyboard again, and the next key is typed into it.
+TEST_F(QuestWindowOnWin32Test, TypingGoesOnInTheFieldAfterAMinimiseAndRestore) {
+  ::SetForegroundWindow(Window(*form));
+  PumpMessagesFor(50);
+  form->target.SetFocus();
+  ASSERT_TRUE(KeyReaches('K', [&] { return Shown(form->target) == "k"; }));
+  MinimiseAndRestore(Window(*form));
+  EXPECT_TRUE(form->target.Focused());
+  EXPECT_TRUE(KeyReaches('K', [&] { return Shown(form->target) == "kk"; })) << Shown(form->target);
+  // A second time round, and a switch to another window and back by its
+  // title bar, keep it so.
+  MinimiseAndRestore(Window(*form));
+  EXPECT_TRUE(KeyReaches('K', [&] { return Shown(form->target) == "kkk"; })) << Shown(form->target);
+}
+
+// Ctrl+A from the keyboard selects the whole text in the number fields as
+// in the others.
+TEST_F(QuestWindowOnWin32Test, CtrlASelectsAllInEveryField) {
+  ::SetForegroundWindow(Window(*form));
+  PumpMessagesFor(50);
+  for (platform::TEdit* field : {&form->time, &form->reward_rank, &form->Edit1}) {
+    Type(*field, L"12");
+    field->SetFocus();
+    ::SendMessageW(Window(*field), EM_SETSEL, 1, 1);
+    const auto all_selected = [&] {
+      DWORD start = 0, end = 0;
+      ::SendMessageW(Window(*field), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+      return start == 0 && end == 2;
+    };
+    EXPECT_TRUE(KeysReach({VK_CONTROL, 'A'}, all_selected)) << field->Name();
+    EXPECT_EQ(Shown(*field), "12") << field->Name();
+  }
 }
 
 TEST_F(QuestWindowOnWin32Test, TabMovesThroughTheFieldsInTabOrder) {

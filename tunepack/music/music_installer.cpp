@@ -50,23 +50,11 @@ void MusicInstaller::CreateMusic() {
   RunGuard guard(running_);
   aborted_ = false;
   started_ = 0;
+  const std::string stamp = BackupStamp();  // the run's backup folder, if it needs one
 
   gauge_.SetText(texts::Converting());
   if (!Convert()) return;
-
-  gauge_.SetText(texts::Copying());
-  for (int f = 0; f < kFactionCount; ++f) {
-    if (aborted_) return;
-    if (!factions_.Ticked(f)) continue;
-    CurrentFaction = std::string(kFactionFolders[static_cast<size_t>(f)]);
-    InstallFaction();
-  }
-  if (aborted_) return;
-
-  gauge_.SetText(texts::CleaningUp());
-  RemoveExtras();
-  gauge_.SetProgress(0);
-  gauge_.SetText(texts::AtRest());
+  InstallAndCleanUp(stamp);
 }
 
 void MusicInstaller::Abort() {

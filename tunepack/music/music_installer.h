@@ -14,13 +14,29 @@
 // still running are ended, the run's temporary files are deleted, the user
 // is told which (of the tracks seen failing at that moment, the first in the
 // list), and nothing is installed. A second start while a run
-// waits for outside programs is ignored. A copy that fails raises its
-// platform error and ends the run where it is. A run can be stopped from
-// the window while it waits (Abort): its programs are ended, its temporary
+// waits for outside programs or for the disk is ignored. A copy that fails
+// raises its platform error and ends the run where it is; the run's
+// temporary files are deleted then too. A run can be stopped from the
+// window while it waits (Abort): its programs are ended, its temporary
 // files deleted, and nothing more is installed.
+//
+// Nothing of the game folder is lost: before a run replaces or deletes a
+// file there that is not one this program folder installed (see
+// installed_tracks.h), it keeps a copy under backup/ in the program folder
+// (game_backup.h). Every file the run is going to replace or delete is kept
+// before the first copy, so a copy that cannot be kept (a full disk) ends
+// the run before anything in the game is touched. The installation copies
+// and the clean-up run off the window's thread while the window keeps
+// handling its messages (platform/app/background_work.h), as it does while
+// the outside programs run.
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "tunepack/music/game_backup.h"
+#include "tunepack/music/installed_tracks.h"
 #include "tunepack/music/window_ports.h"
 #include "tunepack/music/outside_programs.h"
 
@@ -41,6 +57,8 @@ class MusicInstaller {
   // Its stages. Convert returns false when a track failed (already
   // reported). It converts as many tracks at once as the runner has slots
   // (at most 11); every program that ends moves the gauge a step.
+  // InstallFaction and RemoveExtras run within CreateMusic only, on the
+  // tracks and factions it took when the copying began.
   bool Convert();
   void InstallFaction();
   void RemoveExtras();
@@ -72,6 +90,21 @@ class MusicInstaller {
   bool ConversionFailed(const std::string& message);
   // Deletes the temporary files of every track this run has started.
   void DeleteTemporaryFiles();
+  // The copying and the clean-up, on the tracks converted and still listed
+  // and the factions ticked when it begins. An error ends it after the
+  // run's temporary tracks are deleted.
+  void InstallAndCleanUp(const std::string& stamp);
+  // The game files the run is going to replace or delete.
+  std::vector<std::string> GameFilesTouched(const std::vector<int>& factions) const;
+  // Keeps every one of them that is not ours; a failure takes the copies
+  // kept so far back and raises an error that says nothing was changed.
+  void KeepBeforeTouching(const std::vector<std::string>& files);
+  // Whether the file at path must be kept before it is replaced or deleted.
+  bool NotOurs(const std::string& path) const;
+  // One copy into the game, and one deletion there, with what they need
+  // kept first and the record brought up to date after.
+  void PlaceInGame(int n, const std::string& destination);
+  void RemoveFromGame(const std::string& path);
 
   StatusGauge& gauge_;
   const TrackList& tracks_;
@@ -89,6 +122,12 @@ class MusicInstaller {
   // The program folder of the run, read once by Convert: the temporary
   // tracks the installation copies and the clean-up deletes lie in it.
   std::string program_folder_;
+  // The copying's tracks (1 to planned_tracks_), the record of what is
+  // ours and the run's backup, set for the installation stage.
+  std::int32_t planned_tracks_ = 0;
+  std::unique_ptr<InstalledTracks> record_;
+  std::unique_ptr<GameBackup> backup_;
+  std::vector<std::optional<Fingerprint>> track_prints_;
 };
 
 }  // namespace tunepack

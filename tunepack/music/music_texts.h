@@ -17,6 +17,14 @@ inline std::string NoFaction() { return Cp("Не выбрана ни одна и
 inline std::string NoGameFolder() { return Cp("Не указан каталог с игрой"); }
 inline std::string CannotConvert() { return Cp("Не удалось конвертировать файл "); }
 inline std::string CannotStart() { return Cp("Не удалось запустить "); }
+// A game file that cannot be kept before it is replaced or deleted:
+// CannotKeep + the file + CannotKeepBecause + the copy's error +
+// NothingChanged.
+inline std::string CannotKeep() { return Cp("Не удалось сохранить копию файла игры \""); }
+inline std::string CannotKeepBecause() { return Cp("\" в папке backup программы: "); }
+inline std::string NothingChanged() {
+  return Cp(". Музыка не установлена, файлы игры не изменены");
+}
 inline std::string GameFolderPrompt() { return Cp("Укажите каталог с игрой:"); }
 inline std::string GameFolderWithLineBreak() {
   return Cp("Путь к каталогу с игрой не может содержать перевод строки. Укажите другой каталог.");

@@ -139,6 +139,19 @@ TEST_F(MusicForm, RemovingSelectedEntriesKeepsTheOthersInOrder) {
   EXPECT_TRUE(form->ListBox1.Items().empty());
 }
 
+// Delete in the list does as "Убрать из списка"; other keys are the list's.
+TEST_F(MusicForm, DeleteInTheListRemovesTheSelectedEntries) {
+  auto form = Open();
+  form->ListBox1.SetItems(Paths(4));
+  for (int i : {1, 3}) form->ListBox1.SetSelected(i, true);
+  EXPECT_FALSE(form->ListBox1.KeyDown(0x28));  // the down arrow
+  EXPECT_EQ(form->ListBox1.Items(), Paths(4));
+  EXPECT_TRUE(form->ListBox1.KeyDown(platform::kKeyDelete));
+  EXPECT_EQ(form->ListBox1.Items(), (std::vector<std::string>{Paths(4)[0], Paths(4)[2]}));
+  EXPECT_TRUE(form->ListBox1.KeyDown(platform::kKeyDelete));  // nothing selected: nothing leaves
+  EXPECT_EQ(form->ListBox1.Items().size(), 2u);
+}
+
 TEST_F(MusicForm, AllBoxSetsTheSixButNotTheOtherWayRound) {
   auto form = Open();
   platform::TCheckBox* six[] = {&form->CheckBox1, &form->CheckBox2, &form->CheckBox3,

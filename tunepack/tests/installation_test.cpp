@@ -12,6 +12,7 @@
 #include "platform/file_io/file_access.h"
 #include "platform/file_io/sys_error.h"
 #include "platform/testing/small_disk.h"
+#include "platform/testing/user_lookalikes.h"
 #include "platform/text/cp1251.h"
 #include "tunepack/music/factions.h"
 #include "tunepack/music/music_texts.h"
@@ -171,12 +172,32 @@ TEST_F(CreateMusic, CopiesReplaceOldFilesAndCarryTheSourceDate) {
             std::mktime(&tm));
 }
 
+// Files of the user's named like our temporary files, beside a game track,
+// stay byte for byte through every run that replaces the track.
+TEST_F(CreateMusic, TheUsersFilesNamedLikeTemporaryOnesBesideATrackStay) {
+  InstallFakePrograms();
+  game_.MakeDir("game/gamedata/sounds/characters_voice/human_01/dolg/music");
+  const std::string copy = Music("human_01", "dolg") + "guitar_1.ogg";
+  game_.Write("game/gamedata/sounds/characters_voice/human_01/dolg/music/guitar_1.ogg", "the game's track");
+  platform::testing::UserLookalikes lookalikes(copy);
+  tracks.entries = Mp3s(1);
+  factions.ticked[kDolg] = true;
+  for (const char* run : {"the first run", "the second run"}) {
+    installer.CreateMusic();
+    EXPECT_EQ(ReadFile(copy), FakeOgg("mp3 #1")) << run;
+    lookalikes.ExpectIntact(run);
+  }
+}
+
+// The run's own temporary tracks are deleted after the error; a file of
+// such a name that the run did not make stays.
 TEST_F(CreateMusic, AReadOnlyDestinationEndsTheRunWithTheCreateError) {
   InstallFakePrograms();
   game_.MakeDir("game/gamedata/sounds/characters_voice/human_02/dolg/music");
   const std::string blocked = Music("human_02", "dolg") + "guitar_1.ogg";
   game_.Write("game/gamedata/sounds/characters_voice/human_02/dolg/music/guitar_1.ogg", "keep");
   SetReadOnly(blocked, true);
+  root_.Write(std::string(kProgramFolderName) + "/guitar_3.ogg", "not this run's");
   tracks.entries = Mp3s(2);
   factions.ticked[kDolg] = true;
   try {
@@ -188,7 +209,10 @@ TEST_F(CreateMusic, AReadOnlyDestinationEndsTheRunWithTheCreateError) {
   }
   EXPECT_EQ(ReadFile(blocked), "keep");
   EXPECT_TRUE(FileExists(Music("human_01", "dolg") + "guitar_1.ogg"));  // done before it stays
-  EXPECT_TRUE(FileExists(Folder() + "guitar_2.ogg"));                   // no clean-up
+  // No clean-up of the game, but the run's temporary tracks go.
+  EXPECT_FALSE(FileExists(Folder() + "guitar_1.ogg"));
+  EXPECT_FALSE(FileExists(Folder() + "guitar_2.ogg"));
+  EXPECT_EQ(ReadFile(Folder() + "guitar_3.ogg"), "not this run's");
   EXPECT_EQ(gauge.text, texts::Copying());
   EXPECT_FALSE(installer.Running());
 }

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "platform/file_io/file_access.h"
 #include "platform/testing/exe_resources.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/window_driver_windows.h"
@@ -126,10 +127,13 @@ TEST(PackagedTunepack, InstallsTracksWithTheirDatesAndCleansUpAsOnLinux) {
   PressKeys({VK_RETURN});
   EXPECT_TRUE(WaitFor([&]() -> HWND { return ::IsWindow(done) && ::IsWindowVisible(done) ? nullptr : form; }, 30s))
       << "Enter did not answer the message";
-  // The temporary tracks go in the clean-up; from then on the program
-  // handles no message until the run is over, so a message sent now is
-  // answered once it is.
+  // The temporary tracks go first in the clean-up, the third bandit voice's
+  // eleventh track last of all: the run is over once it is gone. The window
+  // answers meanwhile.
   EXPECT_TRUE(WaitFor([&]() -> HWND { return NoRunFileLeft(folder) ? form : nullptr; }, 60s));
+  const std::string last =
+      game_dir + testing::OnThisSystem("/gamedata/sounds/characters_voice/human_03/bandit/music/guitar_11.ogg");
+  EXPECT_TRUE(WaitFor([&]() -> HWND { return platform::FileExists(last) ? nullptr : form; }, 60s));
   DWORD_PTR ignored = 0;
   EXPECT_TRUE(::SendMessageTimeoutW(form, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &ignored));
   EXPECT_EQ(tunepack.DialogTexts(), std::vector<std::wstring>{});

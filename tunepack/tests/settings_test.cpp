@@ -9,6 +9,7 @@
 #include "platform/file_io/sys_error.h"
 #include "platform/testing/error_codes.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/user_lookalikes.h"
 #include "platform/text/cp1251.h"
 
 namespace tunepack {
@@ -66,6 +67,19 @@ TEST(Settings, StartUpCases) {
     EXPECT_EQ(start.game_dir, c.game_dir) << c.name;
     EXPECT_EQ(start.prompts, c.prompts) << c.name;
     EXPECT_EQ(ReadFile(dir / "settings.ini"), c.written) << c.name;
+  }
+}
+
+// Files of the user's named like our temporary files, beside settings.ini,
+// stay byte for byte through the first start and the next ones.
+TEST(Settings, TheUsersFilesNamedLikeTemporaryOnesStay) {
+  TempFolder folder;
+  folder.MakeDir("game");
+  const std::string path = folder / "settings.ini";
+  platform::testing::UserLookalikes lookalikes(path);
+  for (const char* start : {"the first start", "the second start"}) {
+    EXPECT_EQ(RunStart(path, folder / "game").game_dir, folder / "game") << start;
+    lookalikes.ExpectIntact(start);
   }
 }
 

@@ -1,6 +1,7 @@
 // A Create-music run started from the music window on the Win32 face, with
 // the stand-in programs: the window keeps handling its messages while the
-// programs run, and a close request during the run asks first.
+// programs run and while the tracks are copied, and a close request during
+// the run asks first.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -194,6 +195,39 @@ TEST_F(CloseDuringARunOnWin32, ACloseFromOutsideWhileAskedStopsTheRun) {
   EXPECT_EQ(testing::LiveProcesses(folder.Path()), std::vector<int>{});
   EXPECT_EQ(TemporaryFiles(folder.Path()), std::vector<std::string>{});
   EXPECT_TRUE(prompts.Messages().empty());
+}
+
+// A press of "Создать музыку" waiting in the queue when the copying begins
+// is handled before the run is over, so the copies let the message loop
+// run; the press starts nothing, as during the conversion.
+TEST_F(MusicRunOnWin32, TheWindowHandlesItsMessagesWhileTheTracksAreCopied) {
+  testing::WriteFakeDecoder(folder.Path());
+  testing::WriteFakeEncoder(folder.Path());
+  folder.Write("a.mp3", testing::FakeWav("sound"));
+  auto form = Open();
+  form->ListBox1.SetItems({folder / "a.mp3", folder / "a.mp3", folder / "a.mp3"});
+  Click(form->CheckBox7);
+  bool run_over = false;
+  int presses = 0;
+  bool pressed_during_run = false;
+  const std::function<void()> press = form->Button2.OnClick;
+  form->Button2.OnClick = [&] {
+    if (++presses > 1) pressed_during_run = !run_over;
+    press();
+  };
+  prompts.on_message = [&](const std::string& text) {
+    if (text == texts::ConversionDone()) ::PostMessageW(Window(form->Button2), BM_CLICK, 0, 0);
+  };
+  Click(form->Button2);
+  run_over = true;
+
+  EXPECT_TRUE(pressed_during_run) << "the press waited until the run was over";
+  EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::ConversionDone()});  // one run
+  EXPECT_TRUE(prompts.Errors().empty());
+  const std::string music =
+      game / testing::OnThisSystem("game/gamedata/sounds/characters_voice/human_02/military/music/");
+  EXPECT_EQ(ReadFile(music + "guitar_3.ogg"), testing::FakeOgg("sound"));
+  EXPECT_EQ(form->progressbar1.Text(), texts::AtRest());
 }
 
 // The processor time this process has used so far, in seconds.

@@ -1,5 +1,7 @@
 // The main window on the Qt face, driven through its real widgets,
-// headless: layout, clicks, closing.
+// headless: layout, clicks, closing; and on a real X display, a window
+// manager's "are you alive?" (_NET_WM_PING, asked by
+// platform/testing/x11_ping) answered while a run copies the tracks.
 #include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
@@ -13,6 +15,12 @@
 #include <functional>
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <sstream>
 
 #include "platform/app/application.h"
 #include "platform/file_io/file_access.h"
@@ -26,6 +34,8 @@
 #include "tunepack/music/music_texts.h"
 #include "tunepack/tests/music_fixture.h"
 #include "tunepack/window/form1.h"
+
+extern char** environ;
 
 namespace tunepack {
 namespace {
@@ -96,6 +106,14 @@ TEST_F(Window, ClicksAndSelectionsOnTheWidgetsReachTheHandlers) {
   Click(form->Button4);
   EXPECT_EQ(form->ListBox1.Items(), std::vector<std::string>{"/music/José 日本.mp3"});
   EXPECT_EQ(list->count(), 1);
+
+  list->item(0)->setSelected(true);
+  QTest::keyClick(list, Qt::Key_Up);  // the list's own key: the selection moves
+  EXPECT_EQ(list->count(), 1);
+  list->item(0)->setSelected(true);
+  QTest::keyClick(list, Qt::Key_Delete);  // as "Убрать из списка"
+  EXPECT_TRUE(form->ListBox1.Items().empty());
+  EXPECT_EQ(list->count(), 0);
 
   Click(form->CheckBox7);
   EXPECT_TRUE(static_cast<QCheckBox*>(QtWidget(form->CheckBox4))->isChecked());
@@ -235,6 +253,32 @@ TEST_F(CloseDuringARun, YesOrACloseFromOutsideStopsTheRunAndClosesTheWindow) {
   }
 }
 
+// Yes while the tracks are copied (the close comes with the first round of
+// messages of the copying): nothing more is installed, no clean-up runs,
+// the temporary files go, and the copy kept of the game's own track (it
+// was to be replaced) is taken back, since nothing was replaced.
+TEST_F(CloseDuringARun, YesDuringTheCopiesInstallsNothingMore) {
+  testing::WriteFakeDecoder(folder.Path());
+  testing::WriteFakeEncoder(folder.Path());
+  auto form = Open();
+  prompts.ask_answers = {true};
+  prompts.on_message = [&](const std::string& text) {
+    if (text == texts::ConversionDone()) QTimer::singleShot(0, QtWidget(*form), [&] { QtWidget(*form)->close(); });
+  };
+  form->ListBox1.SetItems({folder / "a.mp3", folder / "a.mp3"});
+  form->CheckBox1.SetChecked(true);
+  Click(form->Button2);
+
+  EXPECT_EQ(prompts.questions.size(), 1u);
+  EXPECT_FALSE(QtWidget(*form)->isVisible());
+  EXPECT_FALSE(form->Running());
+  EXPECT_TRUE(prompts.Errors().empty());
+  EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
+  EXPECT_EQ(ReadFile(game / kMusic + "guitar_1.ogg"), testing::FakeOgg("earlier"));
+  EXPECT_FALSE(platform::FileExists(game / kMusic + "guitar_2.ogg"));
+  EXPECT_FALSE(platform::DirectoryExists(folder / "backup"));
+}
+
 // A close from outside while the question is open: the run stops, the
 // question goes, the window closes.
 TEST_F(CloseDuringARun, ACloseFromOutsideWhileAskedStopsTheRun) {
@@ -259,6 +303,97 @@ TEST_F(CloseDuringARun, AtRestTheWindowClosesWithoutAQuestion) {
   QtWidget(*form)->close();
   EXPECT_TRUE(prompts.questions.empty());
   EXPECT_FALSE(form->Showing());
+}
+
+using Clock = std::chrono::steady_clock;
+
+long long Ns(Clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
+}
+
+// The ping program, asking one window until it is told to stop.
+class Pinger {
+ public:
+  Pinger(unsigned long window, std::string log) : log_(std::move(log)) {
+    const std::string id = std::to_string(window);
+    const char* args[] = {X11_PING, "--window", id.c_str(), "--log", log_.c_str(), "--interval-ms", "2", nullptr};
+    if (posix_spawn(&pid_, X11_PING, nullptr, nullptr, const_cast<char**>(args), environ) != 0) pid_ = -1;
+  }
+  ~Pinger() { Stop(); }
+  bool Started() const { return pid_ > 0; }
+  void Stop() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+  }
+  // When each answer came, as the ping program saw it.
+  std::vector<long long> Answers() const {
+    std::vector<long long> answers;
+    std::istringstream in(platform::testing::ReadFile(log_));
+    for (long long sent = 0, back = 0; in >> sent >> back;) answers.push_back(back);
+    return answers;
+  }
+
+ private:
+  std::string log_;
+  pid_t pid_ = -1;
+};
+
+// On a real X display (the test tunepack_window_answers_pings_on_x11 runs
+// these on an Xvfb of their own); skipped on the offscreen platform.
+using WindowOnX11 = Window;
+
+TEST_F(WindowOnX11, AnswersPingsWhileTheTracksAreCopied) {
+  if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "not on an X display";
+  testing::WriteFakeDecoder(folder.Path());
+  testing::WriteFakeEncoder(folder.Path());
+  platform::Application().SetProcessMessages([] { QCoreApplication::processEvents(); });
+  auto form = Open();
+  QWidget* window = platform::QtWidget(*form);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  std::vector<std::string> tracks;
+  for (int i = 1; i <= 11; ++i) {
+    folder.Write("track " + std::to_string(i) + ".mp3", testing::FakeWav("sound " + std::to_string(i)));
+    tracks.push_back(folder / ("track " + std::to_string(i) + ".mp3"));
+  }
+  form->ListBox1.SetItems(tracks);
+  Click(form->CheckBox7);  // every faction: 198 copies
+
+  Pinger pinger(window->winId(), folder / "pings.log");
+  ASSERT_TRUE(pinger.Started());
+  // The window answers while it waits for the user: pinging works here.
+  const auto give_up = Clock::now() + std::chrono::seconds(30);
+  while (pinger.Answers().empty() && Clock::now() < give_up) QTest::qWait(10);
+  ASSERT_FALSE(pinger.Answers().empty()) << "no answer at rest";
+
+  // The copying begins once "Конвертирование завершено!" is closed, and
+  // the run ends when the click returns.
+  Clock::time_point copying{};
+  bool second_click = false;
+  prompts.on_message = [&](const std::string& text) {
+    if (text != texts::ConversionDone()) return;
+    copying = Clock::now();
+    QTimer::singleShot(0, window, [&] {
+      Click(form->Button2);
+      second_click = true;
+    });
+  };
+  Click(form->Button2);
+  const Clock::time_point over = Clock::now();
+  pinger.Stop();
+
+  ASSERT_NE(copying, Clock::time_point{});
+  int during = 0;
+  for (const long long at : pinger.Answers()) during += at > Ns(copying) && at < Ns(over);
+  EXPECT_GT(during, 0) << "no ping answered while the tracks were copied";
+  EXPECT_TRUE(second_click) << "the click during the copies was not handled before the run ended";
+  EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::ConversionDone()});  // one run only
+  EXPECT_TRUE(prompts.Errors().empty());
+  const std::string music = game / "game/gamedata/sounds/characters_voice/human_02/military/music/";
+  EXPECT_EQ(platform::testing::ReadFile(music + "guitar_11.ogg"), testing::FakeOgg("sound 11"));
+  EXPECT_EQ(form->progressbar1.Text(), texts::AtRest());
 }
 
 }  // namespace

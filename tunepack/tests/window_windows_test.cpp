@@ -20,6 +20,9 @@ namespace {
 using platform::RGB;
 using platform::win32_testing::Click;
 using platform::win32_testing::DropFiles;
+using platform::win32_testing::KeyReaches;
+using platform::win32_testing::MinimiseAndRestore;
+using platform::win32_testing::PumpMessagesFor;
 using platform::win32_testing::Printed;
 using platform::win32_testing::Window;
 using platform::win32_testing::CoveredWindows;
@@ -87,6 +90,67 @@ TEST_F(MusicWindowOnWin32, ClicksAndSelectionsReachTheHandlers) {
   EXPECT_EQ(prompts.Messages(), std::vector<std::string>{texts::Cp("Внимание: будут конвертированы только первые 11 файлов!")});
   Click(form->Button3);
   EXPECT_EQ(::SendMessageW(Window(form->ListBox1), LB_GETCOUNT, 0, 0), 0);
+}
+
+// The keyboard: Delete in the list removes the selected tracks, and after
+// a minimise and a restore from the taskbar the keys go on reaching the
+// control that had them, the list and then a check box.
+TEST_F(MusicWindowOnWin32, KeysReachTheControlThatHadThemAfterAMinimiseAndRestore) {
+  auto form = Open();
+  ::SetForegroundWindow(Window(*form));
+  PumpMessagesFor(50);
+  form->ListBox1.SetItems({"C:\\m\\a.mp3", "C:\\m\\b.mp3", "C:\\m\\c.mp3"});
+  form->ListBox1.SetFocus();
+  ::SendMessageW(Window(form->ListBox1), LB_SETSEL, TRUE, 0);
+  EXPECT_TRUE(KeyReaches(VK_DELETE, [&] { return form->ListBox1.Items().size() == 2; }));
+  ::SendMessageW(Window(form->ListBox1), LB_SETSEL, TRUE, 1);
+  MinimiseAndRestore(Window(*form));
+  EXPECT_TRUE(form->ListBox1.Focused());
+  EXPECT_TRUE(KeyReaches(VK_DELETE, [&] { return form->ListBox1.Items().size() == 1; }));
+  EXPECT_EQ(form->ListBox1.Items(), std::vector<std::string>{"C:\\m\\b.mp3"});
+
+  form->CheckBox2.SetFocus();
+  MinimiseAndRestore(Window(*form));
+  EXPECT_TRUE(form->CheckBox2.Focused());
+  EXPECT_TRUE(KeyReaches(VK_SPACE, [&] { return form->CheckBox2.Checked(); }));
+}
+
+// A check box paints its square at the size the designed layout was made
+// for (13 pixels at 96 DPI), at its left edge and centred in its height,
+// with the caption after it: the room the layout gave the caption stays
+// its own at any DPI the system hands the program. A tick shows in the
+// square, and only there.
+TEST_F(MusicWindowOnWin32, CheckBoxesPaintTheirSquareAtTheLayoutsSize) {
+  auto form = Open();
+  platform::TCheckBox& box = form->CheckBox6;  // "Военные", the last and the widest
+  RECT client;
+  ::GetClientRect(Window(box), &client);
+  const int top = (client.bottom - 13) / 2;
+  const Printed plain(Window(box));
+  const COLORREF background = plain.At(client.right - 1, 0);
+  // The square's extent along its middle row and column.
+  int left = -1, right = -1;
+  for (int x = 0; x < client.right && x < 40; ++x)
+    if (plain.At(x, top + 6) != background) {
+      if (left < 0) left = x;
+      if (x < 16) right = x;
+    }
+  EXPECT_EQ(left, 0);
+  EXPECT_EQ(right, 12);
+  EXPECT_NE(plain.At(6, top), background);
+  EXPECT_NE(plain.At(6, top + 12), background);
+  EXPECT_EQ(plain.At(6, top - 1), background);
+  EXPECT_EQ(plain.At(6, top + 13), background);
+  EXPECT_EQ(plain.At(14, top + 6), background);  // the gap before the caption
+
+  box.SetChecked(true);
+  const Printed ticked(Window(box));
+  int changed_inside = 0, changed_outside = 0;
+  for (int y = 0; y < client.bottom; ++y)
+    for (int x = 0; x < client.right; ++x)
+      if (plain.At(x, y) != ticked.At(x, y)) ++(x < 13 && y >= top && y < top + 13 ? changed_inside : changed_outside);
+  EXPECT_GT(changed_inside, 5);
+  EXPECT_EQ(changed_outside, 0);
 }
 
 TEST_F(MusicWindowOnWin32, TheGaugeShowsItsPictureInASunkenFrame) {

@@ -87,6 +87,7 @@ void TForm1::LayOut() {
 
   Button1.OnClick = [this] { Button1Click(); };
   Button4.OnClick = [this] { Button4Click(); };
+  ListBox1.OnKeyDown = [this](unsigned short& key) { ListBox1KeyDown(key); };
   Button3.OnClick = [this] { Button3Click(); };
   CheckBox7.OnClick = [this] { CheckBox7Click(); };
   Button2.OnClick = [this] { Button2Click(); };
@@ -125,6 +126,12 @@ void TForm1::ChooseTracks(const std::vector<std::string>& files) {
 void TForm1::Button4Click() {
   for (int i = ListBox1.Count() - 1; i >= 0; --i)
     if (ListBox1.Selected(i)) ListBox1.DeleteItem(i);
+}
+
+void TForm1::ListBox1KeyDown(unsigned short& key) {
+  if (key != platform::kKeyDelete) return;
+  Button4Click();
+  key = 0;
 }
 
 void TForm1::Button3Click() { ListBox1.ClearItems(); }

@@ -40,6 +40,7 @@ class TForm1 : public platform::TForm, private TrackList, private FactionBoxes {
 
   void Button1Click();  // "Добавить файлы...": the list becomes the chosen files
   void Button4Click();  // "Убрать из списка": the selected entries leave
+  void ListBox1KeyDown(unsigned short& key);  // Delete does as "Убрать из списка"
   void Button3Click();  // "Очистить список"
   void CheckBox7Click();  // "ВСЕ": the six faction boxes follow it
   void Button2Click();  // "Создать музыку"

@@ -21,6 +21,9 @@ TEST(WithFullStop, AddsAStopOnlyAfterCharactersThatSortAfterIt) {
       {"dash-", "dash-"},
       {"\xEE\xF8\xE8\xE1\xEA\xE0", "\xEE\xF8\xE8\xE1\xEA\xE0."},  // Cyrillic bytes sort after "."
       {"", ""},
+      // A path with letters 1251 lacks (PathToText) counts by its own last one.
+      {"Unable to write to \x0E/Café/久.qti\x0F", "Unable to write to \x0E/Café/久.qti\x0F."},
+      {"Unable to write to \x0E/é/(x)\x0F", "Unable to write to \x0E/é/(x)\x0F"},
   };
   for (const auto& c : cases) EXPECT_EQ(WithFullStop(c.in), c.out) << c.in;
 }

@@ -1,7 +1,8 @@
 // libFuzzer target: an edit's text, a selection, an insertion (or, for an
 // undo or redo, any text after), through FindChange and KeptInsertion; the
 // result must keep the limit, take no line break in, and keep before's own
-// text around the insertion. Built by scripts/fuzz.sh.
+// text around the insertion, and put in only what code page 1251 holds.
+// Built by scripts/fuzz.sh.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,12 +10,14 @@
 #include <string>
 
 #include "platform/controls/typing_rules.h"
+#include "platform/text/cp1251.h"
 
 namespace {
 
 // A few characters stand for all: letters, both line breaks, one beyond
-// 16 bits and its neighbour (same first half in UTF-16).
-constexpr char32_t kAlphabet[] = {U'a', U'b', U'\r', U'\n', 0x1F600, 0x1F601, U'\x0416', U' '};
+// 16 bits and its neighbour (same first half in UTF-16), a letter with an
+// accent and a combining accent.
+constexpr char32_t kAlphabet[] = {U'a', U'b', U'\r', U'\n', 0x1F600, 0x1F601, U'\x0416', U' ', 0xE9, 0x301};
 
 std::u32string Text(const uint8_t*& data, size_t& size, size_t most) {
   std::u32string text;
@@ -72,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::u32string kept = platform::KeptInsertion(rules, inserted, change.head + change.tail, before.size());
   const std::u32string result = after.substr(0, change.head) + kept + after.substr(after.size() - change.tail);
 
+  Check(platform::FitTo1251(kept) == kept);
   // Around the insertion stands before's own text.
   Check(result.substr(0, change.head) == before.substr(0, change.head));
   Check(result.substr(result.size() - change.tail) == before.substr(before.size() - change.tail));

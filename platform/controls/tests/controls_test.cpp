@@ -62,10 +62,28 @@ TEST(Controls, KeyPressSeesTheCharacterAs1251) {
   EXPECT_EQ(edit.KeyPressed(U'x'), U"");
   EXPECT_EQ(edit.KeyPressed(U'a'), U"А");
   EXPECT_EQ(edit.KeyPressed(U'ж'), U"ж");
-  EXPECT_EQ(edit.KeyPressed(U'✓'), U"✓");  // "?" to the handler, kept as typed
-  EXPECT_EQ(seen, (std::vector<char>{'5', 'x', 'a', '\xE6', '?'}));
+  // As the field will hold it: the handler and the field see the same.
+  EXPECT_EQ(edit.KeyPressed(U'✓'), U"?");
+  EXPECT_EQ(edit.KeyPressed(U'é'), U"e");
+  EXPECT_EQ(edit.KeyPressed(U'\u0301'), U"");  // a combining accent reaches no handler
+  EXPECT_EQ(edit.KeyPressed(kCtrlA), U"\x01");  // the select-all command passes by
+  EXPECT_EQ(seen, (std::vector<char>{'5', 'x', 'a', '\xE6', '?', 'e'}));
   TEdit plain;
   EXPECT_EQ(plain.KeyPressed(U'x'), U"x");
+  EXPECT_EQ(plain.KeyPressed(U'中'), U"?");
+}
+
+TEST(Controls, KeyDownMayTakeTheKey) {
+  TListBox list;
+  EXPECT_FALSE(list.KeyDown(kKeyDelete));  // no handler: the control's own
+  std::vector<unsigned short> seen;
+  list.OnKeyDown = [&](unsigned short& key) {
+    seen.push_back(key);
+    if (key == kKeyDelete) key = 0;
+  };
+  EXPECT_TRUE(list.KeyDown(kKeyDelete));
+  EXPECT_FALSE(list.KeyDown(0x26));  // the up arrow stays the list's
+  EXPECT_EQ(seen, (std::vector<unsigned short>{kKeyDelete, 0x26}));
 }
 
 TEST(Controls, AnErrorInAHandlerGoesToTheErrorDisplay) {
@@ -77,7 +95,10 @@ TEST(Controls, AnErrorInAHandlerGoesToTheErrorDisplay) {
   TEdit edit;
   edit.OnKeyPress = [](char&) { throw Exception("bad key"); };
   EXPECT_EQ(edit.KeyPressed(U'1'), U"1");
-  EXPECT_EQ(prompts.Errors(), (std::vector<std::string>{"Refused.", "bad key."}));
+  TListBox list;
+  list.OnKeyDown = [](unsigned short&) { throw Exception("bad down"); };
+  EXPECT_FALSE(list.KeyDown(kKeyDelete));
+  EXPECT_EQ(prompts.Errors(), (std::vector<std::string>{"Refused.", "bad key.", "bad down."}));
 }
 
 TEST(Controls, ChildrenTakeTheParentsFontUntilTheyHaveTheirOwn) {

@@ -26,6 +26,15 @@ TEST(TypingRules, InsertionsAreCutAtTheLineBreakAndToTheRoomLeft) {
       {true, 4, U"9", 7, 8, U"9"},                   // ... a character may be replaced
       {true, 0, U"long text without limit", 100, 100, U"long text without limit"},
       {true, 3, U"дом!", 0, 0, U"дом"},              // characters, not bytes
+      {true, 0, U"A中B€", 0, 0, U"A?B€"},         // as 1251 holds it, at once
+      {true, 0, U"Zoë ✓ Ёж", 0, 0, U"Zoe ? Ёж"},
+      {true, 2, U"e\u0301\u0301x", 0, 0, U"ex"},  // the limit counts what goes in
+      {true, 2, U"\U0001F600\U0001F601\U0001F602", 0, 0, U"??"},
+      {false, 0, U"a\nb\rc", 0, 0, U"a\r\nb\r\nc"},  // a memo's lines in CR LF
+      {false, 3, U"a\nb", 0, 0, U"a\r\n"},          // a line break counts two
+      {false, 2, U"a\nb", 0, 0, U"a"},              // ... and is never split
+      {false, 4, U"\r\n", 3, 3, U""},
+      {false, 5, U"\r\n", 3, 3, U"\r\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(KeptInsertion({c.single_line, c.limit}, c.inserted, c.staying, c.before), c.kept)

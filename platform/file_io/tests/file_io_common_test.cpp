@@ -16,6 +16,7 @@
 #include "platform/testing/error_codes.h"
 #include "platform/testing/small_disk.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/user_lookalikes.h"
 
 namespace platform {
 namespace {
@@ -82,30 +83,43 @@ TEST(ReplaceFileWhole, NamesOfUpTo255BytesCanBeWritten) {
   EXPECT_EQ(EntriesIn(dir.Path()), 9u);
 }
 
-// A temporary file that a crashed run left beside a file goes when that
-// file is next written, as each system names them and as earlier versions
-// did; other names stay: ours for other files, and the user's files that
-// only look like ours (a backup the user named ".~guitar_1.ogg.bak").
-TEST(ReplaceFileWhole, ATemporaryFileLeftByACrashGoesWhenItsFileIsNextWritten) {
-  TempFolder dir;
-  const std::string stem = TempNameStem("guitar_1.ogg");
-  const std::string left[] = {stem + "Ab3xYz", stem + "abcdef", stem + "4000000000.17",
-                              ".~guitar_1.ogg.Ab3xYz", ".~guitar_1.ogg.4000000000.3"};
-  const char* others[] = {"guitar_1.ogg.bak", ".~guitar_1.ogg", ".~guitar_1.ogg.x-y", ".~notes",
-                          ".~guitar_1.ogg.bak", ".~guitar_1.ogg.backup", ".~guitar_1.ogg.2024.01.05",
-                          ".~guitar_1.ogg.Ab3xYz.old"};
-  const std::string other_file = TempNameStem("guitar_2.ogg") + "Qw12e4";
-  for (const std::string& name : left) dir.Write(name, "half a track");
-  for (const char* other : others) dir.Write(other, "user's");
-  dir.Write(other_file, "another file's");
-  dir.MakeDir(stem + "folder");  // not a file: stays
+// Only exactly the form our writers make counts as ours, for that file
+// name alone: the names of earlier versions, user's names after our stem,
+// other digits, capitals, a wrong check and another file's name do not.
+TEST(TempName, OnlyExactlyOurFormForThatFileCountsAsOurs) {
+  const std::string name = "guitar_1.ogg";
+  const std::string stem = TempNameStem(name);
+  EXPECT_EQ(stem.size(), 19u);
+  for (int i = 0; i < 20; ++i) EXPECT_TRUE(IsTempNameFor(NewTempName(name), name));
+  const std::string ours = TempNameFor(name, 0x0badf00d);
+  EXPECT_TRUE(IsTempNameFor(ours, name));
+  std::string capital = ours;
+  capital[stem.size() + 2] = 'D';
+  std::string wrong_check = ours;
+  wrong_check.back() = wrong_check.back() == 'f' ? 'e' : 'f';
+  const std::string not_ours[] = {
+      ".~guitar_1.ogg.Backup", ".~guitar_1.ogg.Ab3xYz", ".~guitar_1.ogg.1.0", ".~guitar_1.ogg.4000000000.17",
+      stem + "Ab3xYz", stem + "backup", stem + "202405", stem + "2024.05", stem + "1.0", stem + "0badf00d",
+      stem, ours.substr(0, ours.size() - 1), ours + "0", ours + ".bak", capital, wrong_check,
+      TempNameFor("guitar_2.ogg", 0x0badf00d), "x" + ours};
+  for (const std::string& entry : not_ours) EXPECT_FALSE(IsTempNameFor(entry, name)) << entry;
+}
 
-  ASSERT_EQ(ReplaceFileWhole(dir / "guitar_1.ogg", "track"), 0);
+// A temporary file of ours that a crashed run left beside a file goes when
+// that file is next written; every file of the user's named like one
+// stays byte for byte, write after write.
+TEST(ReplaceFileWhole, ALeftoverOfOursGoesAndTheUsersLookalikesStay) {
+  TempFolder dir;
+  const std::string left[] = {TempNameFor("guitar_1.ogg", 1), TempNameFor("guitar_1.ogg", 0xffffffff),
+                              NewTempName("guitar_1.ogg")};
+  for (const std::string& name : left) dir.Write(name, "half a track");
+  testing::UserLookalikes lookalikes(dir / "guitar_1.ogg");
+  for (const char* write : {"first", "second"}) {
+    ASSERT_EQ(ReplaceFileWhole(dir / "guitar_1.ogg", write), 0);
+    EXPECT_EQ(ReadFile(dir / "guitar_1.ogg"), write);
+    lookalikes.ExpectIntact(std::string("the ") + write + " write");
+  }
   for (const std::string& name : left) EXPECT_FALSE(FileExists(dir / name)) << name;
-  for (const char* other : others) EXPECT_EQ(ReadFile(dir / other), "user's") << other;
-  EXPECT_EQ(ReadFile(dir / other_file), "another file's");
-  EXPECT_EQ(ReadFile(dir / "guitar_1.ogg"), "track");
-  EXPECT_EQ(EntriesIn(dir.Path()), std::size(others) + 3);
 }
 
 // The temporary file of a write still under way is not a leftover.

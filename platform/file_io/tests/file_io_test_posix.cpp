@@ -1,15 +1,21 @@
 // The file calls on POSIX systems: the write bits even for root, links
 // followed and kept, file modes, errno texts.
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <vector>
 
 #include "platform/file_io/file_access.h"
 #include "platform/file_io/program_folder.h"
+#include "platform/file_io/replacement_file.h"
 #include "platform/file_io/sys_error.h"
+#include "platform/file_io/temp_file_posix.h"
+#include "platform/file_io/tests/whole_versions.h"
 #include "platform/file_io/whole_file.h"
 #include "platform/testing/temp_folder.h"
 
@@ -164,6 +170,80 @@ TEST(SysErrorMessage, HasNoTrailingFullStop) {
   EXPECT_EQ(SysErrorMessage(ENOENT), "No such file or directory");
   EXPECT_EQ(ExtractFilePath("/a/b/c.txt"), "/a/b/");
   EXPECT_EQ(ExtractFilePath("c.txt"), "");
+}
+
+// Named temporary files only (as on a file system without unnamed ones)
+// for the length of a test.
+class NamedTempFilesOnly {
+ public:
+  explicit NamedTempFilesOnly(bool named) { UseNamedTempFilesOnly(named); }
+  ~NamedTempFilesOnly() { UseNamedTempFilesOnly(false); }
+};
+
+// A process that dies in the middle of a write (here it ends at once, as
+// a kill would end it) leaves the old file whole. An unnamed temporary
+// file leaves nothing at all; a named one is removed by the next write.
+TEST(ReplaceFileWhole, AWriterThatDiesMidWriteLeavesTheOldFileAndNoLeftoverForLong) {
+  for (const bool named : {false, true}) {
+    NamedTempFilesOnly form(named);
+    TempFolder dir;
+    dir.Write("s.ini", "old");
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ReplacementFile file;
+      if (file.Open(dir / "s.ini") != 0 || file.Write("half", 4) != 0) ::_exit(1);
+      ::_exit(0);  // no destructor, no clean-up: as after a kill
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << named;
+    EXPECT_EQ(ReadFile(dir / "s.ini"), "old") << named;
+    EXPECT_EQ(EntriesIn(dir.Path()), named ? 2u : 1u) << named;
+    ASSERT_EQ(ReplaceFileWhole(dir / "s.ini", "new"), 0) << named;
+    EXPECT_EQ(ReadFile(dir / "s.ini"), "new") << named;
+    EXPECT_EQ(EntriesIn(dir.Path()), 1u) << named;
+  }
+}
+
+// Several programs writing one file at once (two windows saving one quest,
+// two starts rewriting one settings file): every write succeeds, and a
+// reader meanwhile always finds one whole version. Real processes, with
+// unnamed temporary files and with named ones.
+TEST(ReplaceFileWhole, SeveralProcessesWritingOneFileAllSucceedAndItStaysWhole) {
+  for (const bool named : {false, true}) {
+    TempFolder dir;
+    const std::string target = dir / "s.ini";
+    dir.Write("s.ini", testing::WholeVersion('o', 0));
+    std::vector<pid_t> writers;
+    for (const char* letter : {"a", "b", "c"}) {
+      std::vector<std::string> args = {REPLACE_LOOP_EXE, target, letter, "200"};
+      if (named) args.push_back("named");
+      std::vector<char*> argv;
+      for (std::string& arg : args) argv.push_back(arg.data());
+      argv.push_back(nullptr);
+      pid_t pid = 0;
+      ASSERT_EQ(::posix_spawn(&pid, REPLACE_LOOP_EXE, nullptr, nullptr, argv.data(), environ), 0);
+      writers.push_back(pid);
+    }
+    size_t reads = 0, torn = 0;
+    std::vector<int> failures;
+    while (failures.size() < writers.size()) {
+      std::string content;
+      ASSERT_EQ(ReadWholeFile(target, content), 0) << named;
+      ++reads;
+      if (!testing::IsWholeVersion(content)) ++torn;
+      for (pid_t& pid : writers) {
+        int status = 0;
+        if (pid > 0 && ::waitpid(pid, &status, WNOHANG) == pid) {
+          failures.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+          pid = 0;
+        }
+      }
+    }
+    for (const int failed : failures) EXPECT_EQ(failed, 0) << "failed writes of one writer, named: " << named;
+    EXPECT_EQ(torn, 0u) << "of " << reads << " reads, named: " << named;
+    EXPECT_EQ(EntriesIn(dir.Path()), 1u) << named;
+  }
 }
 
 }  // namespace

@@ -4,16 +4,19 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/file_io/file_access.h"
 #include "platform/file_io/program_folder.h"
 #include "platform/file_io/sys_error.h"
-#include "platform/file_io/temp_name.h"
+#include "platform/file_io/tests/whole_versions.h"
 #include "platform/file_io/whole_file.h"
 #include "platform/testing/error_codes.h"
 #include "platform/testing/file_holder.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/text/cp1251.h"
+#include "platform/text/utf16_windows.h"
 
 namespace platform {
 namespace {
@@ -121,15 +124,58 @@ TEST(ReplaceFileWhole, WaitsForAHolderThatLetsGoAndOtherwiseKeepsTheOldFile) {
   }
 }
 
-// The temporary file of a copy that still runs is no leftover, even with
-// no handle open on it (the copy closes it before the rename and may wait
-// there while the target is held): a process id that lives keeps it.
-TEST(ReplaceFileWhole, TheTemporaryFileOfACopyThatStillRunsStays) {
+// The writer program of the several-writers test in the build tree, which
+// Wine shows as drive Z:.
+std::wstring ReplaceLoopProgram() {
+  std::wstring exe = L"Z:" + Utf8ToUtf16(REPLACE_LOOP_EXE);
+  for (wchar_t& c : exe)
+    if (c == L'/') c = L'\\';
+  return exe;
+}
+
+// Several programs writing one file at once (two windows saving one quest,
+// two starts rewriting one settings file): every write succeeds, also while
+// the others' files wait for their rename, and a reader meanwhile always
+// finds one whole version. Real processes.
+TEST(ReplaceFileWhole, SeveralProcessesWritingOneFileAllSucceedAndItStaysWhole) {
   TempFolder dir;
-  const std::string in_flight = TempNameStem("s.ini") + std::to_string(::GetCurrentProcessId()) + ".900";
-  dir.Write(in_flight, "being renamed");
-  ASSERT_EQ(ReplaceFileWhole(dir / "s.ini", "new"), 0);
-  EXPECT_EQ(ReadFile(dir / in_flight), "being renamed");
+  const std::string target = dir / "s.ini";
+  dir.Write("s.ini", testing::WholeVersion('o', 0));
+  const std::wstring program = ReplaceLoopProgram();
+  std::vector<HANDLE> writers;
+  for (const wchar_t* letter : {L"a", L"b", L"c"}) {
+    std::wstring line = L"replace_loop.exe \"" + Utf8ToUtf16(target) + L"\" " + letter + L" 50";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    ASSERT_TRUE(::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                                 nullptr, &startup, &info));
+    ::CloseHandle(info.hThread);
+    writers.push_back(info.hProcess);
+  }
+  size_t reads = 0, torn = 0, unreadable = 0;
+  while (::WaitForMultipleObjects(static_cast<DWORD>(writers.size()), writers.data(), TRUE, 0) == WAIT_TIMEOUT) {
+    std::string content;
+    // A reader may meet the moment of a rename (Windows tells it "access
+    // denied" then); what it reads is whole.
+    if (ReadWholeFile(target, content) != 0) {
+      ++unreadable;
+      continue;
+    }
+    ++reads;
+    if (!testing::IsWholeVersion(content)) ++torn;
+  }
+  for (const HANDLE writer : writers) {
+    DWORD code = 0;
+    ::GetExitCodeProcess(writer, &code);
+    EXPECT_EQ(code, 0u) << "failed writes of one writer";
+    ::CloseHandle(writer);
+  }
+  EXPECT_EQ(torn, 0u) << "of " << reads << " reads (" << unreadable << " met a rename)";
+  EXPECT_TRUE(testing::IsWholeVersion(ReadFile(target)));
+  size_t files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(std::filesystem::u8path(dir.Path()))) ++files;
+  EXPECT_EQ(files, 1u);
 }
 
 TEST(SysErrorMessage, IsTheSystemsTextWithoutLineBreakOrFullStop) {

@@ -138,6 +138,22 @@ TEST(FileOps, CreateDirectoryMakesExactlyOneLevel) {
 #endif
 }
 
+// Only an empty folder goes: a folder that still holds a file, or a file,
+// stays.
+TEST(FileOps, RemoveDirectoryTakesOnlyAnEmptyFolder) {
+  TempFolder dir;
+  dir.MakeDir("empty");
+  dir.MakeDir("full");
+  dir.Write("full/track.ogg", "x");
+  EXPECT_TRUE(RemoveDirectory(dir / "empty"));
+  EXPECT_FALSE(DirectoryExists(dir / "empty"));
+  EXPECT_FALSE(RemoveDirectory(dir / "empty"));  // gone already
+  EXPECT_FALSE(RemoveDirectory(dir / "full"));
+  EXPECT_EQ(ReadFile(dir / "full/track.ogg"), "x");
+  EXPECT_FALSE(RemoveDirectory(dir / "full/track.ogg"));
+  EXPECT_TRUE(FileExists(dir / "full/track.ogg"));
+}
+
 TEST(CopyFileWithDate, CopiesBytesAndTheRoundedDate) {
   TempFolder dir;
   std::string data(200000, '\0');

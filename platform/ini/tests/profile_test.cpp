@@ -10,6 +10,8 @@
 
 #include "platform/errors/errors.h"
 #include "platform/ini/profile.h"
+
+#include "platform/text/cp1251.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/text/utf16.h"
 
@@ -108,6 +110,36 @@ TEST(ProfileUtf16, WritingKeepsTheFileUtf16AndEveryOtherCharacter) {
             Utf16File("; 日本\r\n[Qtm]\r\nquestID=квест\r\ntarget=Ελληνικά\r\nprior=1\r\n"
                       "[Нов]\r\nk=v\r\n"));
   EXPECT_EQ(ReadProfileString(dir / "u.ini", "Qtm", "questID", ""), "\xEA\xE2\xE5\xF1\xF2");
+}
+
+// A file with the UTF-8 mark is UTF-8 for every reader and writer; one
+// without is 1251 unless the reader guesses, and only well-formed UTF-8
+// with bytes above 127 is taken for UTF-8 then.
+TEST(ProfileUtf8, TheMarkOrAGuessMakesAFileUtf8) {
+  TempFolder dir;
+  const std::string marked = "\xEF\xBB\xBF[Qtm]\r\ntext_name=Бандит Zoë\r\n; 日本\r\n";
+  dir.Write("m.ini", marked);
+  EXPECT_EQ(ReadProfileString(dir / "m.ini", "Qtm", "text_name", ""), Utf8ToCp1251("Бандит Zoe"));
+  ASSERT_EQ(WriteProfileString(dir / "m.ini", "Qtm", "target", Utf8ToCp1251("Ёж")), 0);
+  EXPECT_EQ(ReadFile(dir / "m.ini"), "\xEF\xBB\xBF[Qtm]\r\ntext_name=Бандит Zoë\r\n; 日本\r\ntarget=Ёж\r\n");
+
+  const struct {
+    const char* bytes;
+    const char* guessed;  // UTF-8, as the value then reads
+    const char* plain;    // the bytes a plain 1251 reader gives
+  } cases[] = {
+      {"[S]\r\nk=Кузнец\r\n", "Кузнец", "\xD0\x9A\xD1\x83\xD0\xB7\xD0\xBD\xD0\xB5\xD1\x86"},
+      {"[S]\r\nk=\xCA\xF3\xE7\xED\xE5\xF6\r\n", "Кузнец", "\xCA\xF3\xE7\xED\xE5\xF6"},  // 1251
+      {"[S]\r\nk=\xC0\xE1\r\n", "Аб", "\xC0\xE1"},  // not well-formed UTF-8: 1251
+      {"[S]\r\nk=plain\r\n", "plain", "plain"},
+  };
+  for (const auto& c : cases) {
+    dir.Write("g.ini", c.bytes);
+    EXPECT_EQ(ReadProfileString(dir / "g.ini", "S", "k", "", ProfileGuess::kUtf8WhenWellFormed),
+              Utf8ToCp1251(c.guessed))
+        << c.bytes;
+    EXPECT_EQ(ReadProfileString(dir / "g.ini", "S", "k", ""), c.plain) << c.bytes;
+  }
 }
 
 TEST(WriteProfileString, NewFileIsTheSectionHeadAndTheKeyLine) {

@@ -3,8 +3,8 @@
 // Backspace, Delete, undo and redo (the menu's and Ctrl+Z) and
 // input-method commits. After every step of the user's: no half of a
 // character beyond 16 bits, no line break more than before the step, and
-// no text longer than the limit or than before the step.
-// Built by scripts/fuzz.sh.
+// no text longer than the limit or than before the step; after every step,
+// only characters code page 1251 has. Built by scripts/fuzz.sh.
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr char32_t kAlphabet[] = {U'a', U'b', U'\r', U'\n', 0x1F600, 0x1F601, U'\x0416', U'1'};
+constexpr char32_t kAlphabet[] = {U'a', U'b', U'\r', U'\n', 0x1F600, 0x1F601, U'\x0416', U'1', 0xE9, 0x301};
 
 struct Form : platform::TForm {
   platform::TEdit edit;
@@ -137,6 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString now = line->text();
     const qsizetype length = now.toUcs4().size();
     if (HasHalf(now)) std::abort();
+    // What the field shows is what 1251 holds, whatever came in.
+    if (platform::FitTo1251(now.toStdU32String()) != now.toStdU32String()) std::abort();
     if (op != 0 && Breaks(now) > breaks) std::abort();
     if (op != 0 && length > std::max<qsizetype>(5, before)) std::abort();
     before = length;

@@ -6,16 +6,21 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 
 #include "platform/controls/form.h"
 #include "platform/controls/layout.h"
 #include "platform/controls/standard_controls.h"
+#include "platform/testing/names_with_own_letters.h"
 #include "platform/text/cp1251.h"
 
 namespace platform {
@@ -62,6 +67,109 @@ TEST_F(QtFaceTest, AKeyFilterMayChangeTheTypedCharacter) {
   EXPECT_EQ(form.edit.Text(), Utf8ToCp1251("Аж"));
 }
 
+// Every way text comes into an edit or a memo.
+void TypeEach(QWidget* widget, const QString& text) {
+  for (char32_t cp : text.toStdU32String()) {
+    if (cp == U'\n')
+      Press(widget, "\r", Qt::Key_Return);
+    else
+      Press(widget, QString::fromStdU32String(std::u32string(1, cp)));
+  }
+}
+void Paste(QWidget* widget, const QString& text) {
+  QApplication::clipboard()->setText(text);
+  QMetaObject::invokeMethod(widget, "paste");
+}
+void Commit(QWidget* widget, const QString& text) {
+  QInputMethodEvent commit(QString(), {});
+  commit.setCommitString(text);
+  QApplication::sendEvent(widget, &commit);
+}
+void DropText(QWidget* widget, const QString& text) {
+  // A memo takes drops on its viewport.
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) widget = memo->viewport();
+  QMimeData data;
+  data.setText(text);
+  const QPoint end(widget->width() - 2, widget->height() / 2);
+  QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &enter);
+  QDragMoveEvent move(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+  QDropEvent drop(QPointF(end), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &drop);
+}
+QString Shown(QWidget* widget) {
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
+  return static_cast<QPlainTextEdit*>(widget)->toPlainText();
+}
+
+const struct Way {
+  const char* name;
+  void (*insert)(QWidget*, const QString&);
+} kWays[] = {{"typed", TypeEach}, {"pasted", Paste}, {"from an input method", Commit}, {"dropped", DropText}};
+
+// The field shows at once what the files will get: a character code page
+// 1251 lacks is its letter without the accent, or "?".
+TEST_F(QtFaceTest, InsertedTextShowsAsCodePage1251HoldsIt) {
+  form.edit.SetMaxLength(0);
+  form.Show();
+  for (TCustomEdit* control : {static_cast<TCustomEdit*>(&form.edit), static_cast<TCustomEdit*>(&form.memo)}) {
+    QWidget* widget = QtWidget(*control);
+    for (const Way& way : kWays) {
+      control->Clear();
+      way.insert(widget, QString::fromUtf8("A中B€ Zoë ✓ Ёж ü😀"));
+      EXPECT_EQ(Shown(widget), QString::fromUtf8("A?B€ Zoe ? Ёж u?")) << way.name << " " << control->Name();
+      EXPECT_EQ(control->Text(), Utf8ToCp1251("A?B€ Zoe ? Ёж u?")) << way.name << " " << control->Name();
+    }
+  }
+}
+
+// The limit counts characters, the same as on the other face: a
+// character beyond 16 bits (one "?" here) is one, a memo's line break two.
+TEST_F(QtFaceTest, TheTypingLimitCountsCharactersInTheEditAndTheMemo) {
+  const struct {
+    bool memo;
+    const char* inserted;
+    const char* shown;
+    bool full;
+  } cases[] = {
+      {false, "\U0001F600\U0001F601\U0001F602\U0001F603\U0001F604", "????", true},
+      {false, "жжжжж", "жжжж", true},
+      {true, "\U0001F600\U0001F601\U0001F602\U0001F603\U0001F604", "????", true},
+      {true, "a\nb\nc", "a\nb", true},
+      {true, "abc\n", "abc", false},  // a line break goes whole or not at all
+  };
+  form.edit.SetMaxLength(4);
+  form.memo.SetMaxLength(4);
+  form.Show();
+  for (const auto& c : cases) {
+    TCustomEdit& control = c.memo ? static_cast<TCustomEdit&>(form.memo) : form.edit;
+    QWidget* widget = QtWidget(control);
+    for (const Way& way : kWays) {
+      control.Clear();
+      way.insert(widget, QString::fromUtf8(c.inserted));
+      EXPECT_EQ(Shown(widget), QString::fromUtf8(c.shown)) << way.name << " " << c.inserted;
+    }
+    if (!c.full) continue;
+    // Full: Enter makes no line break and a key types nothing.
+    Press(widget, "\r", Qt::Key_Return);
+    Press(widget, "x");
+    EXPECT_EQ(Shown(widget), QString::fromUtf8(c.shown)) << c.inserted;
+  }
+}
+
+// The memo's typed characters pass its key filter, from an input method too.
+TEST_F(QtFaceTest, TheMemosKeyFilterSeesTypedAndCommittedCharacters) {
+  form.memo.OnKeyPress = [](char& key) {
+    if (key >= '0' && key <= '9') key = 0;
+  };
+  form.Show();
+  QWidget* memo = QtWidget(form.memo);
+  TypeEach(memo, "a1b");
+  Commit(memo, "2c3é");
+  EXPECT_EQ(Shown(memo), "abce");
+}
+
 TEST_F(QtFaceTest, ValuesSetBeforeTheFirstShowReachTheWidgets) {
   form.edit.SetText("too long for the limit");
   form.memo.SetText("one\r\ntwo");
@@ -84,6 +192,18 @@ TEST_F(QtFaceTest, ValuesSetBeforeTheFirstShowReachTheWidgets) {
   static_cast<QCheckBox*>(QtWidget(form.box))->setChecked(false);
   EXPECT_TRUE(form.list.Selected(0));
   EXPECT_FALSE(form.box.Checked());
+}
+
+// A list of paths shows each with its own letters.
+TEST_F(QtFaceTest, AListOfPathsShowsTheirOwnLetters) {
+  form.list.SetItemsArePaths(true);
+  std::vector<std::string> paths;
+  for (const char* name : testing::kNamesWithOwnLetters) paths.push_back(std::string("/music/") + name + ".mp3");
+  form.list.SetItems(paths);
+  form.Show();
+  auto* list = static_cast<QListWidget*>(QtWidget(form.list));
+  ASSERT_EQ(list->count(), static_cast<int>(paths.size()));
+  for (int i = 0; i < list->count(); ++i) EXPECT_EQ(list->item(i)->text().toStdString(), paths[static_cast<size_t>(i)]);
 }
 
 TEST_F(QtFaceTest, TheOpenListHoldsTheDropDownCount) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/testing/names_with_own_letters.h"
 #include "platform/text/cp1251.h"
 #include "platform/text/trim.h"
 #include "platform/text/utf16.h"
@@ -30,13 +31,64 @@ TEST(Cp1251, KnownCharacters) {
   }
 }
 
+// The one rule for what 1251 holds in place of a character it lacks, on
+// every system and in every field.
+TEST(Cp1251, ALetterLosesItsAccentAndAnyOtherCharacterBecomesAQuestionMark) {
+  struct Case {
+    const char32_t* typed;
+    const char32_t* fitted;
+  } cases[] = {
+      {U"A中B€", U"A?B€"},                   // 1251 has the euro sign
+      {U"Tom & Jerry <3 Zoë ✓", U"Tom & Jerry <3 Zoe ?"},
+      {U"éèêëàâäüùçñÉÜÅ", U"eeeeaaauucnEUA"},
+      {U"ŁłØøĐđĦħŦŧ", U"LlOoDdHhTt"},        // letters with a stroke
+      {U"ȘțǍṩẫỹ", U"StAsay"},                 // accents stacked or below
+      {U"e\u0301a\u0308\u0323", U"ea"},       // typed as letter and combining accents
+      {U"\u0301", U""},                       // an accent on its own
+      {U"ЁёЙйЇїЎўҐґЂђ№", U"ЁёЙйЇїЎўҐґЂђ№"},   // letters 1251 has stay as they are
+      {U"ӁӒѐѝ", U"ЖАеи"},                     // Cyrillic letters 1251 lacks
+      {U"άßæœ½ﬁ≠", U"???????"},               // no plain letter in 1251
+      {U"\U0001F600\U00010400", U"??"},        // beyond 16 bits
+      {U"", U""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FitTo1251(c.typed), c.fitted);
+    EXPECT_EQ(CodePointsToCp1251(c.typed), CodePointsToCp1251(c.fitted));
+    std::string utf8;
+    for (const char32_t* p = c.typed; *p; ++p) AppendUtf8(utf8, *p);
+    EXPECT_EQ(Utf8ToCp1251(utf8), CodePointsToCp1251(c.fitted));
+  }
+  const char32_t lone_surrogate[] = {0xD800, U'x', 0};
+  EXPECT_EQ(FitTo1251(lone_surrogate), U"?x");
+  // Every character 1251 has is kept.
+  std::u32string all;
+  for (int b = 0; b < 256; ++b) all += Cp1251ToCodePoint(static_cast<unsigned char>(b));
+  EXPECT_EQ(FitTo1251(all), all);
+}
+
 TEST(Cp1251, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   EXPECT_EQ(Utf8ToCp1251("a日b"), "a?b");
-  EXPECT_EQ(Utf8ToCp1251("ä😀"), "??");
+  EXPECT_EQ(Utf8ToCp1251("ä😀"), "a?");
   // Malformed UTF-8, overlong forms and surrogates included: "?" per byte.
   EXPECT_EQ(Utf8ToCp1251("x\xFFy"), "x?y");
   EXPECT_EQ(Utf8ToCp1251("a\xC0\xAF" "b\xC0\x80"), "a??b??");
   EXPECT_EQ(Utf8ToCp1251("\xE0\x80\xAF|\xED\xA0\x80|\xF4\x90\x80\x80"), "???|???|????");
+}
+
+// A path inside a 1251 message keeps every letter on its way to the
+// window; one that 1251 holds is plain 1251 there.
+TEST(Cp1251, APathInAMessageIsShownWithItsOwnLetters) {
+  for (const char* name : testing::kNamesWithOwnLetters) {
+    const std::string path = std::string("C:\\Games\\") + name + "\\guitar_1.ogg";
+    const std::string message = Utf8ToCp1251("Не удалось: \"") + PathToText(path) + "\". Path not found";
+    EXPECT_EQ(ShownText(message), "Не удалось: \"" + path + "\". Path not found") << name;
+  }
+  EXPECT_EQ(PathToText("/music/Ёлки.mp3"), Utf8ToCp1251("/music/Ёлки.mp3"));
+  EXPECT_EQ(PathToText("/music/\xFF.mp3"), "/music/?.mp3");  // not UTF-8: as any text
+  EXPECT_EQ(PathToText("/a\x0E" "b"), "/a\x0E" "b");
+  // A marked piece that is not one stays as the bytes it is.
+  EXPECT_EQ(ShownText("a\x0E" "b"), "a\x0E" "b");
+  EXPECT_EQ(ShownText("\x0E\xFF\x0F"), "\x0E" "я\x0F");
 }
 
 TEST(Cp1251, CaseInsensitiveNamesIncludeCyrillic) {

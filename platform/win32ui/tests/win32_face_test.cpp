@@ -1,12 +1,14 @@
 // The Win32 face driven through window messages, headless (Wine's null
-// graphics driver): typed characters through the key filter, the classic
-// edits' own limit and line rules, clicks, selections, the self-painted
+// graphics driver): typed, committed and pasted text through the key filter
+// and the typing rules (1251, the limit in characters, one line), clicks,
+// selections, the path list's fonts, the self-painted
 // control's picture and frame, and the error display asked for from a paint.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/app/application.h"
 #include "platform/controls/custom_control.h"
@@ -14,7 +16,10 @@
 #include "platform/controls/layout.h"
 #include "platform/controls/standard_controls.h"
 #include "platform/errors/errors.h"
+#include "platform/testing/names_with_own_letters.h"
 #include "platform/testing/recording_prompts.h"
+#include "platform/text/utf16_windows.h"
+#include "platform/win32ui/gdi_fonts.h"
 #include "platform/win32ui/tests/win32_test_support.h"
 #include "platform/win32ui/win32_api.h"
 #include "platform/win32ui/win32_face.h"
@@ -25,6 +30,7 @@ namespace {
 using testing::RecordingPrompts;
 using win32_testing::Paste;
 using win32_testing::Printed;
+using win32_testing::PutOnClipboard;
 using win32_testing::Type;
 using win32_testing::Window;
 using win32_testing::WindowText;
@@ -128,6 +134,79 @@ TEST_F(Win32FaceTest, TheLimitHoldsForTypingAndPastingButNotForTheProgram) {
   EXPECT_EQ(form->digits.Text(), "12345678");
 }
 
+// Every way text comes into an edit or a memo through window messages.
+void TypeUnits(const TControl& control, const std::wstring& text) {
+  for (wchar_t unit : text) ::SendMessageW(Window(control), WM_CHAR, unit == L'\n' ? L'\r' : unit, 1);
+}
+void CommitUnits(const TControl& control, const std::wstring& text) {
+  for (wchar_t unit : text) ::SendMessageW(Window(control), WM_IME_CHAR, unit == L'\n' ? L'\r' : unit, 1);
+}
+void PasteWithCtrlV(const TControl& control, const std::wstring& text) {
+  PutOnClipboard(text);
+  ::SendMessageW(Window(control), WM_CHAR, 0x16, 1);
+}
+
+const struct Way {
+  const char* name;
+  void (*insert)(const TControl&, const std::wstring&);
+} kWays[] = {{"typed", TypeUnits},
+             {"from an input method", CommitUnits},
+             {"pasted", Paste},
+             {"pasted with Ctrl+V", PasteWithCtrlV}};
+
+// The field shows at once what the files will get: a character code page
+// 1251 lacks is its letter without the accent, or "?"; the same as on the
+// other face.
+TEST_F(Win32FaceTest, InsertedTextShowsAsCodePage1251HoldsIt) {
+  for (TCustomEdit* control : {static_cast<TCustomEdit*>(&form->plain), static_cast<TCustomEdit*>(&form->memo)}) {
+    for (const Way& way : kWays) {
+      control->Clear();
+      way.insert(*control, L"A中B€ Zoë ✓ Ёж ü\U0001F600");
+      EXPECT_EQ(WindowText(Window(*control)), L"A?B€ Zoe ? Ёж u?") << way.name << " " << control->Name();
+      EXPECT_EQ(control->Text(), "A?B\x88 Zoe ? \xA8\xE6 u?") << way.name << " " << control->Name();
+    }
+  }
+  // Text the program sets goes to 1251 by the same rule, not the system's.
+  ::SetWindowTextW(Window(form->plain), L"Café ✓ ł");
+  EXPECT_EQ(form->plain.Text(), "Cafe ? l");
+}
+
+// The limit counts characters, the same as on the other face: a character
+// beyond 16 bits (one "?" here, two units for the system) is one, a memo's
+// line break two.
+TEST_F(Win32FaceTest, TheTypingLimitCountsCharactersInTheEditAndTheMemo) {
+  const struct {
+    bool memo;
+    const wchar_t* inserted;
+    const wchar_t* shown;
+    bool full;
+  } cases[] = {
+      {false, L"\U0001F600\U0001F601\U0001F602\U0001F603\U0001F604", L"????", true},
+      {false, L"жжжжж", L"жжжж", true},
+      {true, L"\U0001F600\U0001F601\U0001F602\U0001F603\U0001F604", L"????", true},
+      {true, L"a\nb\nc", L"a\r\nb", true},
+      {true, L"abc\n", L"abc", false},  // a line break goes whole or not at all
+  };
+  form->plain.SetMaxLength(4);
+  form->memo.SetMaxLength(4);
+  for (const auto& c : cases) {
+    TCustomEdit& control = c.memo ? static_cast<TCustomEdit&>(form->memo) : form->plain;
+    for (const Way& way : kWays) {
+      control.Clear();
+      std::wstring inserted = c.inserted;
+      if (c.memo && way.insert != TypeUnits && way.insert != CommitUnits) {
+        for (size_t at = inserted.find(L'\n'); at != std::wstring::npos; at = inserted.find(L'\n', at + 2))
+          inserted.replace(at, 1, L"\r\n");
+      }
+      way.insert(control, inserted);
+      EXPECT_EQ(WindowText(Window(control)), c.shown) << way.name << " " << c.memo;
+    }
+    if (!c.full) continue;
+    TypeUnits(control, L"\rx");  // full: Enter makes no line break, a key types nothing
+    EXPECT_EQ(WindowText(Window(control)), c.shown) << c.memo;
+  }
+}
+
 TEST_F(Win32FaceTest, ASingleLineEditCutsAPastedTextAtItsLineBreak) {
   Paste(form->plain, L"first\r\nsecond");
   EXPECT_EQ(form->plain.Text(), "first");
@@ -154,6 +233,54 @@ TEST_F(Win32FaceTest, ClicksReachTheHandlers) {
   form->check.SetChecked(false);  // the program setting it runs no handler
   EXPECT_TRUE(form->ticked_when_clicked);
   EXPECT_EQ(::SendMessageW(Window(form->check), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+}
+
+// A list of paths shows each with its own letters: an entry the designed
+// font cannot draw is drawn in a font that has every letter of it, the
+// others in the designed font.
+TEST(Win32Face, AListOfPathsDrawsEachEntryInAFontWithItsLetters) {
+  Win32Face face;
+  TForm form;
+  TListBox list;
+  form.SetClientSize(300, 100);
+  Lay({{&list, "list", &form, 4, 4, 290, 90}});
+  list.SetItemHeight(13);
+  list.SetItemsArePaths(true);
+  std::vector<std::string> paths;
+  for (const char* name : testing::kNamesWithOwnLetters) paths.push_back(std::string("C:\\") + name + ".mp3");
+  list.SetItems(paths);
+  form.Created();
+  form.Show();
+  face.ProcessMessages();
+
+  HWND window = Window(list);
+  const auto designed = reinterpret_cast<HFONT>(::SendMessageW(window, WM_GETFONT, 0, 0));
+  ASSERT_NE(designed, nullptr);
+  for (const std::string& path : paths) {
+    const std::wstring shown = Utf8ToUtf16(path);
+    HFONT font = FontWithLetters(designed, shown);
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    const HGDIOBJ old = ::SelectObject(dc, font);
+    std::vector<WORD> glyphs(shown.size());
+    ASSERT_NE(::GetGlyphIndicesW(dc, shown.c_str(), static_cast<int>(shown.size()), glyphs.data(),
+                                 GGI_MARK_NONEXISTING_GLYPHS),
+              GDI_ERROR);
+    ::SelectObject(dc, old);
+    ::DeleteDC(dc);
+    for (size_t i = 0; i < glyphs.size(); ++i) EXPECT_NE(glyphs[i], 0xFFFF) << path << " at " << i;
+    // Letters 1251 holds stay in the designed font.
+    if (path.find("Ёлки") != std::string::npos) {
+      EXPECT_EQ(font, designed) << path;
+    }
+  }
+  // Every entry is drawn: each row has ink.
+  Printed printed(window, Printed::Background::kErased);
+  for (int row = 0; row < static_cast<int>(paths.size()); ++row) {
+    int ink = 0;
+    for (int y = row * 13; y < row * 13 + 13; ++y)
+      for (int x = 0; x < 280; ++x) ink += printed.At(x, y) != ::GetSysColor(COLOR_WINDOW);
+    EXPECT_GT(ink, 20) << paths[static_cast<size_t>(row)];
+  }
 }
 
 TEST_F(Win32FaceTest, TheOpenListHoldsTheDropDownCount) {

@@ -10,7 +10,10 @@
 #include "platform/controls/form.h"
 #include "platform/controls/layout.h"
 #include "platform/controls/standard_controls.h"
+#include "platform/file_io/file_errors.h"
+#include "platform/testing/names_with_own_letters.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/text/utf16_windows.h"
 #include "platform/win32ui/file_dialog_texts.h"
 #include "platform/win32ui/tests/win32_test_support.h"
 #include "platform/win32ui/win32_face.h"
@@ -24,6 +27,7 @@ namespace {
 
 using win32_testing::Window;
 using win32_testing::WindowText;
+using win32_testing::PumpMessagesFor;
 
 TEST(FileDialogTexts, FiltersBecomeNulSeparatedPairs) {
   EXPECT_EQ(DialogFilter("mp3|*.mp3"), std::wstring(L"mp3\0*.mp3\0\0", 11));
@@ -95,19 +99,6 @@ std::wstring SelectedTreeItem(HWND tree) {
   return text;
 }
 
-// Handles this thread's messages for about ms milliseconds.
-void PumpMessagesFor(DWORD ms) {
-  const DWORD start = ::GetTickCount();
-  while (::GetTickCount() - start < ms) {
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageW(&msg);
-    }
-    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-  }
-}
-
 struct SeenBox {
   std::wstring caption, text;
   bool icon = false;
@@ -151,6 +142,25 @@ TEST(Win32Prompts, ErrorBoxHasTheStopIcon) {
   EXPECT_EQ(seen.caption, L"Taskgen");
   EXPECT_EQ(seen.text, L"Cannot open file C:\\x.qti.");
   EXPECT_TRUE(seen.icon);
+}
+
+// A path in a box's text is shown with its own letters, whatever the
+// system's code page for non-Unicode programs.
+TEST(Win32Prompts, PathsInABoxKeepTheirOwnLetters) {
+  for (const char* name : testing::kNamesWithOwnLetters) {
+    for (const bool error : {false, true}) {
+      const std::string path = std::string("C:\\Games\\") + name + "\\guitar_1.ogg";
+      SeenBox seen;
+      DialogAnswer answer([&](HWND box) { seen = SeeAndClose(box); });
+      const std::string text = CannotCreateFileText(path, ERROR_PATH_NOT_FOUND);
+      if (error)
+        Win32Prompts().ShowError("Tunepack", text);
+      else
+        Win32Prompts().ShowMessage("Tunepack", text);
+      ASSERT_TRUE(answer.answered);
+      EXPECT_NE(seen.text.find(L"\"" + Utf8ToUtf16(path) + L"\". "), std::wstring::npos) << name;
+    }
+  }
 }
 
 TEST(Win32Prompts, OpenDialogGivesEveryChosenFileAsAFullPath) {
@@ -258,15 +268,7 @@ class FormWithField : public TForm {
 // messages until the field shows it (about two seconds at most).
 bool KeyReaches(const TEdit& field) {
   const std::wstring before = WindowText(Window(field));
-  INPUT keys[2] = {};
-  for (INPUT& key : keys) {
-    key.type = INPUT_KEYBOARD;
-    key.ki.wVk = 'K';
-  }
-  keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  ::SendInput(2, keys, sizeof(INPUT));
-  for (int i = 0; i < 100 && WindowText(Window(field)) == before; ++i) PumpMessagesFor(20);
-  return WindowText(Window(field)) != before;
+  return win32_testing::KeyReaches('K', [&] { return WindowText(Window(field)) != before; });
 }
 
 // Each kind of box, opened on the form; centred: a message or error box.

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/testing/window_driver_windows.h"
 #include "platform/win32ui/win32_api.h"
 #include "platform/win32ui/win32_face.h"
 
@@ -29,11 +30,39 @@ std::string Shown(const TControl& control) {
   return narrow;
 }
 
+void PumpMessagesFor(unsigned long ms) {
+  const DWORD start = ::GetTickCount();
+  while (::GetTickCount() - start < ms) {
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageW(&msg);
+    }
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+  }
+}
+
+bool KeysReach(const std::vector<unsigned short>& keys, const std::function<bool()>& reached) {
+  platform::testing::PressKeys(keys);
+  for (int i = 0; i < 100 && !reached(); ++i) PumpMessagesFor(20);
+  return reached();
+}
+
+bool KeyReaches(unsigned short key, const std::function<bool()>& reached) { return KeysReach({key}, reached); }
+
+void MinimiseAndRestore(HWND form) {
+  ::SendMessageW(form, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  PumpMessagesFor(50);
+  ::SendMessageW(form, WM_SYSCOMMAND, SC_RESTORE, 0);
+  ::SetForegroundWindow(form);
+  PumpMessagesFor(50);
+}
+
 void Type(const TControl& control, const std::wstring& typed) {
   for (wchar_t unit : typed) ::SendMessageW(Window(control), WM_CHAR, unit, 1);
 }
 
-void Paste(const TControl& control, const std::wstring& text) {
+void PutOnClipboard(const std::wstring& text) {
   ASSERT_TRUE(::OpenClipboard(nullptr));
   ::EmptyClipboard();
   HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
@@ -41,6 +70,10 @@ void Paste(const TControl& control, const std::wstring& text) {
   ::GlobalUnlock(memory);
   ::SetClipboardData(CF_UNICODETEXT, memory);
   ::CloseClipboard();
+}
+
+void Paste(const TControl& control, const std::wstring& text) {
+  PutOnClipboard(text);
   ::SendMessageW(Window(control), WM_PASTE, 0, 0);
 }
 
