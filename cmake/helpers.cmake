@@ -32,26 +32,14 @@ endif()
 # test_program_settings(<target> <uses Qt>)
 # How every test program is compiled: without optimisation (a test file
 # compiles in about half the time, and the tests run in moments either
-# way); as one unit of all its files (a unity build: the headers they share
-# are compiled once for the program, so helpers at file scope of two files
-# of one program need different names); and with the headers nearly every
-# test file starts with precompiled once for the whole build (GoogleTest
-# and the standard library; Qt's widgets for the tests that use Qt) instead
-# of parsed again for each program. The tools' programs and libraries keep the build's
+# way), and with the headers nearly every test file starts with
+# precompiled once for the whole build (GoogleTest and the standard
+# library; Qt's widgets for the tests that use Qt) instead of parsed again
+# for each file. The tools' programs and libraries keep the build's
 # optimisation. A precompiled header is only used by files compiled with
 # the same options, so the two donors below are compiled as the tests are.
 function(test_program_settings target qt)
   target_compile_options(${target} PRIVATE ${TEST_CODE_OPTIONS})
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
-  # A Windows file is compiled alone: the macros of windows.h it includes
-  # must not reach the plain files (the layer check holds each file to
-  # what it brings in itself).
-  get_target_property(sources ${target} SOURCES)
-  foreach(source IN LISTS sources)
-    if(source MATCHES "_windows(_test)?\\.cpp$")
-      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    endif()
-  endforeach()
   if(qt)
     set(donor tests_qt_precompiled)
   else()

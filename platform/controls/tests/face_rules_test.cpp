@@ -124,7 +124,7 @@ TEST(FaceRules, SettingAFaceInstallsItsFontEngineAndItsMessageHandling) {
   Application().ProcessMessages();  // no face, nothing to call
 }
 
-struct BlankCustomControl : TCustomControl {
+struct Painted : TCustomControl {
   TBitmap picture;
   void PaintPicture() override {}
   const TBitmap& Picture() const override { return picture; }
@@ -134,7 +134,7 @@ TEST(FaceRules, GroupBoxesAndControlsOutsideTheTabOrderTakeNoFocus) {
   TForm form;
   TGroupBox group;
   TButton button, untabbed;
-  BlankCustomControl gauge;
+  Painted gauge;
   group.SetTabOrder(0);
   button.SetTabOrder(1);
   EXPECT_FALSE(group.TakesFocus());  // it hands the focus on to its controls

@@ -25,7 +25,7 @@ using testing::ReadFile;
 using testing::SetReadOnly;
 using testing::TempFolder;
 
-size_t EntriesInFolder(const std::string& folder) {
+size_t EntriesIn(const std::string& folder) {
   size_t n = 0;
   for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(folder)) ++n;
   return n;
@@ -94,7 +94,7 @@ TEST(ReplaceFileWhole, KeepsTheFileMode) {
   struct stat st {};
   ::stat((dir / "s.ini").c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
-  EXPECT_EQ(EntriesInFolder(dir.Path()), 1u);
+  EXPECT_EQ(EntriesIn(dir.Path()), 1u);
 }
 
 // Even root is refused: the folder's write bits count, as the rename needs them.
@@ -105,7 +105,7 @@ TEST(ReplaceFileWhole, AReadOnlyFolderRefusesItAndKeepsTheOldFile) {
   EXPECT_EQ(ReplaceFileWhole(dir / "s.ini", "lost"), EACCES);
   SetReadOnly(dir.Path(), false);
   EXPECT_EQ(ReadFile(dir / "s.ini"), "keep me");
-  EXPECT_EQ(EntriesInFolder(dir.Path()), 1u);
+  EXPECT_EQ(EntriesIn(dir.Path()), 1u);
 }
 
 // A link keeps being a link; the file it names gets the new content.
@@ -126,7 +126,7 @@ TEST(ReplaceFileWhole, FollowsALinkAndKeepsIt) {
   ::stat((dir / "real/s.ini").c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   EXPECT_EQ(ReadFile(dir / "real/fresh.ini"), "made");
-  EXPECT_EQ(EntriesInFolder(dir / "real"), 2u);
+  EXPECT_EQ(EntriesIn(dir / "real"), 2u);
 
   // A read-only file behind the link is refused like the file itself.
   SetReadOnly(dir / "real/s.ini", true);
