@@ -11,6 +11,10 @@
 
 namespace platform {
 
+namespace testing {
+struct ApplicationReset;
+}  // namespace testing
+
 class TApplication {
  public:
   const std::string& Title() const { return title_; }
@@ -42,13 +46,11 @@ class TApplication {
   // Set when the user asked to end the program while a handler was busy.
   void Terminate() { terminated_ = true; }
   bool Terminated() const { return terminated_; }
-  void ResetForTesting() {
-    terminated_ = false;
-    prompts_ = nullptr;
-    process_ = nullptr;
-  }
 
  private:
+  // Tests put the object back as it starts (platform/testing/application_reset.h).
+  friend struct testing::ApplicationReset;
+
   std::string title_;
   Prompts* prompts_ = nullptr;
   std::function<void()> process_;

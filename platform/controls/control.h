@@ -77,6 +77,15 @@ class TControl {
   // asks maker for its own.
   virtual std::unique_ptr<NativeControl> MakeNative(NativeMaker& maker) = 0;
 
+  // What a form's layout table (layout.h) sets on the kinds that have it:
+  // an edit's typing limit, a windowed control's tab position. The other
+  // kinds take nothing.
+  virtual void LayMaxLength(int /*limit*/) {}
+  virtual void LayTabOrder(int /*order*/) {}
+  // Whether the control can hold the keyboard focus (a windowed control
+  // that is a tab stop, see TWinControl).
+  virtual bool TakesFocus() const { return false; }
+
  protected:
   // The text as the user left it (read from the native control when the
   // user can change it) and the text the program sets.
@@ -109,11 +118,12 @@ class TWinControl : public TControl {
   // passes it by.
   int TabOrder() const { return tab_order_; }
   void SetTabOrder(int order) { tab_order_ = order; }
+  void LayTabOrder(int order) override { SetTabOrder(order); }
   bool TabStop() const { return tab_order_ >= 0; }
   // Whether the control itself can hold the focus: a tab stop can; a
   // control the tab key passes by takes it neither by the keyboard nor by
   // a click.
-  virtual bool TakesFocus() const { return TabStop(); }
+  bool TakesFocus() const override { return TabStop(); }
   // Whether the focus can be put on it now: it takes the focus, and it and
   // its containers are visible and enabled.
   bool CanFocus() const;

@@ -29,10 +29,7 @@ const TBitmap& TCustomControl::PictureForScreen() {
     try {
       PaintPicture();
     } catch (const Exception& e) {
-      if (Face* face = CurrentFace())
-        face->ReportLater(e.Message());
-      else
-        Application().ShowException(e.Message());
+      ReportLater(e.Message());
     }
   }
   return Picture();

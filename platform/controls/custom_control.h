@@ -25,10 +25,14 @@ class TCustomControl : public TWinControl {
   // control (SunkenFrameLines).
   bool Framed() const { return framed_; }
   void SetFramed(bool framed);
+  // Whether the frame is drawn: the control is framed, sits in a container
+  // and is not hidden itself (a hidden container hides the frame with the
+  // control, as it holds both).
+  bool ShowsFrame() const { return framed_ && Parent() && Visible(); }
 
   // What a face calls from its paint: the picture to copy to the screen,
   // composed afresh when it is stale or not of the control's size. A paint
-  // error is handed to the face's ReportLater. The picture may be smaller
+  // error is handed to ReportLater (face.h). The picture may be smaller
   // than the control when it was never painted: the face fills the rest
   // with BackgroundColor.
   const TBitmap& PictureForScreen();

@@ -9,6 +9,7 @@
 // Faces: the Qt face (platform/qtui/qt_face.h) and, on Windows, the Win32
 // face. Without a face (handler tests) the controls keep every value
 // themselves and a form's Show and Close act at once.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,9 +81,9 @@ class Face {
   virtual void Run(TForm& main) = 0;
   // Handles every pending message, then returns.
   virtual void ProcessMessages() = 0;
-  // Shows an error in the error display as soon as the face handles
-  // messages again (a paint the system asked for cannot open a box).
-  virtual void ReportLater(const std::string& message) = 0;
+  // Runs task once, when the face next handles messages (from its message
+  // loop or ProcessMessages), not from inside the call that posts it.
+  virtual void Post(std::function<void()> task) = 0;
   // The window system's text rasteriser, which the canvases draw with.
   virtual const TFontEngine& FontEngine() const = 0;
   // The window system's real modal windows. The start-up makes them the
@@ -96,5 +97,11 @@ class Face {
 // ProcessMessages; nullptr takes both back (the block font, no messages).
 Face* CurrentFace();
 void SetFace(Face* face);
+
+// Shows an error in the error display once the face handles messages again
+// (a paint the system asked for cannot open a box); at once without a face.
+// One report waits at a time: errors reported while one waits are dropped,
+// so a paint that fails at every repaint opens one box, not a stream.
+void ReportLater(const std::string& message);
 
 }  // namespace platform

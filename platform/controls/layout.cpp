@@ -1,6 +1,5 @@
 #include "platform/controls/layout.h"
 
-#include "platform/controls/standard_controls.h"
 #include "platform/text/cp1251.h"
 
 namespace platform {
@@ -12,8 +11,8 @@ void Lay(std::initializer_list<TControlRow> rows) {
     control.SetParent(row.parent);
     control.SetBounds(row.left, row.top, row.width, row.height);
     if (row.caption) control.SetCaption(Utf8ToCp1251(row.caption));
-    if (auto* edit = dynamic_cast<TCustomEdit*>(&control)) edit->SetMaxLength(row.max_length);
-    if (auto* windowed = dynamic_cast<TWinControl*>(&control)) windowed->SetTabOrder(row.tab_order);
+    control.LayMaxLength(row.max_length);
+    control.LayTabOrder(row.tab_order);
     control.SetVisible(row.visible);
     if (row.hint) control.SetHint(Utf8ToCp1251(row.hint), true);
   }

@@ -13,10 +13,11 @@ class TButton;
 class TCheckBox;
 class TComboBox;
 class TCustomControl;
-class TCustomEdit;
+class TEdit;
 class TGroupBox;
 class TLabel;
 class TListBox;
+class TMemo;
 
 class NativeMaker {
  public:
@@ -29,8 +30,8 @@ class NativeMaker {
   virtual std::unique_ptr<NativeControl> Bevel(TBevel& bevel) = 0;
   virtual std::unique_ptr<NativeControl> ComboBox(TComboBox& combo) = 0;
   virtual std::unique_ptr<NativeControl> ListBox(TListBox& list) = 0;
-  // Edits and memos (MultiLine tells them apart).
-  virtual std::unique_ptr<NativeControl> Edit(TCustomEdit& edit) = 0;
+  virtual std::unique_ptr<NativeControl> Edit(TEdit& edit) = 0;
+  virtual std::unique_ptr<NativeControl> Memo(TMemo& memo) = 0;
   virtual std::unique_ptr<NativeControl> Custom(TCustomControl& custom) = 0;
 };
 

@@ -50,7 +50,6 @@ class TGroupBox : public TWinControl {
 class TCustomEdit : public TWinControl {
  public:
   explicit TCustomEdit(bool multi_line) : multi_line_(multi_line) {}
-  std::unique_ptr<NativeControl> MakeNative(NativeMaker& maker) override { return maker.Edit(*this); }
 
   // A memo's several lines, or a single-line edit.
   bool MultiLine() const { return multi_line_; }
@@ -62,6 +61,7 @@ class TCustomEdit : public TWinControl {
   // Most characters the user can type or paste; 0 for no limit.
   int MaxLength() const { return max_length_; }
   void SetMaxLength(int limit);
+  void LayMaxLength(int limit) override { SetMaxLength(limit); }
 
   // What a face calls when the user inserts text (typing, pasting,
   // dropping, an input method) in place of a selection: what the edit puts
@@ -81,6 +81,7 @@ class TCustomEdit : public TWinControl {
 class TEdit : public TCustomEdit {
  public:
   TEdit() : TCustomEdit(false) {}
+  std::unique_ptr<NativeControl> MakeNative(NativeMaker& maker) override { return maker.Edit(*this); }
 };
 
 // Several lines, kept joined by CR LF; word wrap, no scroll bars. The tab
@@ -88,6 +89,7 @@ class TEdit : public TCustomEdit {
 class TMemo : public TCustomEdit {
  public:
   TMemo() : TCustomEdit(true) {}
+  std::unique_ptr<NativeControl> MakeNative(NativeMaker& maker) override { return maker.Memo(*this); }
   // The lines of the text (a final line break makes no extra line).
   std::vector<std::string> Lines() const;
   bool WantTabs() const { return false; }

@@ -7,6 +7,21 @@
 
 namespace platform {
 
+StartArguments SplitArguments(const std::vector<std::string>& arguments) {
+  StartArguments split;
+  bool options_end = false;
+  for (const std::string& argument : arguments) {
+    if (!options_end && argument == "--") {
+      options_end = true;
+    } else if (!options_end && argument.size() > 1 && argument[0] == '-') {
+      split.options_left_out.push_back(argument);
+    } else {
+      split.files.push_back(argument);
+    }
+  }
+  return split;
+}
+
 int RunStartUpSteps(const std::string& title, NativeStartUp& native,
                     const std::function<std::unique_ptr<TForm>()>& create_main_form) {
   if (!CheckProgramFolderAtStart(title, [&](const std::string& text) {

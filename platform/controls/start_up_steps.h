@@ -27,11 +27,22 @@ class NativeStartUp {
   // programs have no error output to be seen; the text has gone to the
   // error output already.
   virtual void TellWhyNotStarting(const std::string& /*title*/, const std::string& /*text*/) {}
-  // The files the program was started with, as full paths (UTF-8): its
-  // arguments, less those the window system takes for itself. Valid after
-  // Open returned true.
+  // The files the program was started with, as full paths (UTF-8): the
+  // files of its SplitArguments. Valid after Open returned true.
   virtual std::vector<std::string> StartFiles() { return {}; }
 };
+
+// A program's arguments (after the program name), told apart. The tools
+// take no options: before the first "--", an argument that begins with "-"
+// (and is more than "-") is an option, left out, and all others are files,
+// also one that follows an option ("-style good.qti" names good.qti); the
+// first "--" ends the options, so that everything after it is a file ("--"
+// and "-odd.qti" included).
+struct StartArguments {
+  std::vector<std::string> files;
+  std::vector<std::string> options_left_out;
+};
+StartArguments SplitArguments(const std::vector<std::string>& arguments);
 
 // Checks the program folder, opens native, sets the title and the prompts,
 // creates the main form, hands it the files the program was started with

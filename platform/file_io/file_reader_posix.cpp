@@ -16,7 +16,9 @@ int FileReader::Open(const std::string& path) {
   if (handle_ >= 0) ::close(static_cast<int>(handle_));
   handle_ = -1;
   size_ = 0;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  plain_ = false;
+  // Without O_NONBLOCK a fifo's open waits for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return errno;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
@@ -24,8 +26,11 @@ int FileReader::Open(const std::string& path) {
     ::close(fd);
     return err;
   }
+  // O_NONBLOCK stays: reads of a plain file never wait anyway, and those of
+  // anything else should not.
   handle_ = fd;
-  size_ = static_cast<std::uint64_t>(st.st_size);
+  plain_ = S_ISREG(st.st_mode);
+  size_ = plain_ ? static_cast<std::uint64_t>(st.st_size) : 0;
   return 0;
 }
 

@@ -20,10 +20,16 @@ int FileReader::Open(const std::string& path) {
   if (handle_ != kNone) ::CloseHandle(Handle(handle_));
   handle_ = kNone;
   size_ = 0;
+  plain_ = false;
   const HANDLE file = ::CreateFileW(Utf8ToUtf16(path).c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return static_cast<int>(::GetLastError());
+  // A device (NUL, CON, COM1) or a pipe is no plain file, and has no size.
+  if (::GetFileType(file) != FILE_TYPE_DISK) {
+    handle_ = reinterpret_cast<std::intptr_t>(file);
+    return 0;
+  }
   LARGE_INTEGER size{};
   if (!::GetFileSizeEx(file, &size)) {
     const int error = static_cast<int>(::GetLastError());
@@ -31,6 +37,7 @@ int FileReader::Open(const std::string& path) {
     return error;
   }
   handle_ = reinterpret_cast<std::intptr_t>(file);
+  plain_ = true;
   size_ = static_cast<std::uint64_t>(size.QuadPart);
   return 0;
 }

@@ -34,12 +34,7 @@ std::string ProgramFolder();
 bool CheckProgramFolderAtStart(const std::string& title,
                                const std::function<void(const std::string& text)>& tell = {});
 
-// For tests: makes ProgramFolder() answer with the given folder (which must
-// end in a separator); an empty text goes back to the real one.
-void SetProgramFolderForTesting(const std::string& folder);
-
-// For tests: reads the program's own path from this link instead of the
-// system's one; an empty text goes back to it.
-void SetProgramLinkForTesting(const std::string& link);
+// Tests put another folder or path in place of the real ones through
+// platform/testing/program_folder_override.h.
 
 }  // namespace platform

@@ -75,8 +75,8 @@ void SetProgramIcon() {
 // order.
 class QtStartUp : public NativeStartUp {
  public:
-  QtStartUp(int& argc, char** argv, const std::string& title)
-      : argc_(argc), argv_(argv), title_(title) {}
+  QtStartUp(int argc, char** argv, const std::string& title)
+      : argc_(argc), argv_(argv), title_(title), qt_argc_(argc > 0 ? 1 : 0) {}
 
   bool Open() override {
     if (!DisplayAvailable()) {
@@ -84,7 +84,11 @@ class QtStartUp : public NativeStartUp {
       return false;
     }
     StartingProgram().previous = qInstallMessageHandler(WhileConnecting);
-    qt_.emplace(argc_, argv_);
+    // Qt gets the program name alone: it would take any argument that looks
+    // like one of its options (-platform, -style, -display ...) and the
+    // argument after it, which are the user's files here. Its settings come
+    // from its environment variables (QT_QPA_PLATFORM, QT_STYLE_OVERRIDE ...).
+    qt_.emplace(qt_argc_, argv_);
     qInstallMessageHandler(StartingProgram().previous);
     face_.emplace();
     LoadQtRussianTranslation(*qt_);
@@ -93,22 +97,30 @@ class QtStartUp : public NativeStartUp {
     return true;
   }
   Face& face() override { return *face_; }
-  // The arguments Qt left (it takes its own, such as -platform, out of
-  // argv), each made a full path against the current folder.
+  // The files among the arguments, each made a full path against the
+  // current folder; an option left out is said on the error output.
   std::vector<std::string> StartFiles() override {
-    std::vector<std::string> files;
-    for (int i = 1; i < argc_; ++i) {
+    StartArguments split =
+        SplitArguments(argc_ > 1 ? std::vector<std::string>(argv_ + 1, argv_ + argc_) : std::vector<std::string>());
+    for (const std::string& option : split.options_left_out)
+      std::fprintf(stderr,
+                   "%s: %s is no option of this program and is left out "
+                   "(give -- before a file whose name begins with -).\n",
+                   Cp1251ToUtf8(title_).c_str(), option.c_str());
+    std::vector<std::string> files = std::move(split.files);
+    for (std::string& file : files) {
       std::error_code error;
-      const std::filesystem::path full = std::filesystem::absolute(argv_[i], error);
-      files.push_back(error ? std::string(argv_[i]) : full.string());
+      const std::filesystem::path full = std::filesystem::absolute(file, error);
+      if (!error) file = full.string();
     }
     return files;
   }
 
  private:
-  int& argc_;
+  int argc_;
   char** argv_;
   std::string title_;
+  int qt_argc_;  // the count Qt is given (it keeps a reference to it)
   std::optional<QApplication> qt_;
   std::optional<QtFace> face_;
 };

@@ -52,16 +52,13 @@ class CustomWidget : public QWidget {
   }
   ~CustomWidget() override { delete frame_.data(); }
 
-  // Shows, moves or hides the frame as the control's Framed and the
+  // Shows, moves or hides the frame as the control's ShowsFrame and the
   // widget's place ask.
   void PlaceFrame() {
+    // Whether it shows is the control's to say; the frame lies in the
+    // container, which hides it with the control.
     QWidget* container = parentWidget();
-    // Shown with the control: not hidden on purpose, and seen whenever the container is.
-    const bool hidden_on_purpose =
-        testAttribute(Qt::WA_WState_ExplicitShowHide) && testAttribute(Qt::WA_WState_Hidden);
-    const bool wanted = container && !isWindow() && control_.Framed() && !hidden_on_purpose &&
-                        (isVisible() || !container->isVisible());
-    if (!wanted) {
+    if (!container || isWindow() || !control_.ShowsFrame()) {
       if (frame_) frame_->hide();
       return;
     }
@@ -123,9 +120,8 @@ class CustomNative : public QtNative {
 
 }  // namespace
 
-std::unique_ptr<NativeControl> MakeCustomNative(TControl& control) {
-  return std::make_unique<CustomNative>(
-      new CustomWidget(static_cast<TCustomControl&>(control), ParentWidget(control)));
+std::unique_ptr<NativeControl> MakeCustomNative(TCustomControl& control) {
+  return std::make_unique<CustomNative>(new CustomWidget(control, ParentWidget(control)));
 }
 
 }  // namespace platform

@@ -47,21 +47,25 @@ size_t Characters(const QString& text) { return WholeCharacters(text).size(); }
 class InsertionRules : public QValidator {
  public:
   InsertionRules(QLineEdit* edit, const TCustomEdit& control)
-      : QValidator(edit), control_(control), accepted_(WholeCharacters(edit->text())) {
+      : QValidator(edit), control_(control), edit_(edit), accepted_(WholeCharacters(edit->text())) {
     connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = WholeCharacters(text); });
     // Qt reports the cursor and the selection after each edit has been
     // judged, so at the next one they are those before it.
-    const auto note_selection = [this, edit] {
-      const QString text = edit->text();
-      if (edit->hasSelectedText()) {
-        selection_start_ = Characters(text.left(edit->selectionStart()));
-        selection_end_ = Characters(text.left(edit->selectionEnd()));
-      } else {
-        selection_start_ = selection_end_ = Characters(text.left(edit->cursorPosition()));
-      }
-    };
-    connect(edit, &QLineEdit::cursorPositionChanged, this, note_selection);
-    connect(edit, &QLineEdit::selectionChanged, this, note_selection);
+    connect(edit, &QLineEdit::cursorPositionChanged, this, [this] { NoteSelection(); });
+    connect(edit, &QLineEdit::selectionChanged, this, [this] { NoteSelection(); });
+  }
+  // Around an input method's commit: Qt removes the selection before it
+  // puts the committed text in and reports that before the edit is judged,
+  // so the selection is noted first and held until the edit is done.
+  // Otherwise a commit that begins with the character it replaces would
+  // count as keeping that character.
+  void BeginCommit() {
+    NoteSelection();
+    committing_ = true;
+  }
+  void EndCommit() {
+    committing_ = false;
+    NoteSelection();
   }
   State validate(QString& input, int& pos) const override {
     if (setting_) return Acceptable;
@@ -82,8 +86,21 @@ class InsertionRules : public QValidator {
   void SetByProgram(bool setting) { setting_ = setting; }
 
  private:
+  void NoteSelection() {
+    if (committing_) return;
+    const QString text = edit_->text();
+    if (edit_->hasSelectedText()) {
+      selection_start_ = Characters(text.left(edit_->selectionStart()));
+      selection_end_ = Characters(text.left(edit_->selectionEnd()));
+    } else {
+      selection_start_ = selection_end_ = Characters(text.left(edit_->cursorPosition()));
+    }
+  }
+
   const TCustomEdit& control_;
+  QLineEdit* edit_;
   bool setting_ = false;
+  bool committing_ = false;
   std::u32string accepted_;
   size_t selection_start_ = 0, selection_end_ = 0;
 };
@@ -116,7 +133,9 @@ class EditWidget : public QLineEdit {
     QInputMethodEvent filtered(event->preeditString(), event->attributes());
     filtered.setCommitString(QString::fromStdU32String(kept), event->replacementStart(),
                              event->replacementLength());
+    rules_->BeginCommit();
     QLineEdit::inputMethodEvent(&filtered);
+    rules_->EndCommit();
     event->setAccepted(filtered.isAccepted());
   }
 
@@ -234,11 +253,12 @@ class MemoNative : public QtNative {
 
 }  // namespace
 
-std::unique_ptr<NativeControl> MakeEditNative(TControl& control) {
-  QWidget* parent = ParentWidget(control);
-  if (static_cast<TCustomEdit&>(control).MultiLine())
-    return std::make_unique<MemoNative>(new MemoWidget(static_cast<TMemo&>(control), parent));
-  return std::make_unique<EditNative>(new EditWidget(static_cast<TCustomEdit&>(control), parent));
+std::unique_ptr<NativeControl> MakeEditNative(TEdit& edit) {
+  return std::make_unique<EditNative>(new EditWidget(edit, ParentWidget(edit)));
+}
+
+std::unique_ptr<NativeControl> MakeMemoNative(TMemo& memo) {
+  return std::make_unique<MemoNative>(new MemoWidget(memo, ParentWidget(memo)));
 }
 
 }  // namespace platform

@@ -23,6 +23,7 @@
 #include "platform/controls/custom_control.h"
 #include "platform/controls/form.h"
 #include "platform/controls/native_maker.h"
+#include "platform/controls/placement.h"
 #include "platform/controls/standard_controls.h"
 #include "platform/qtui/qt_font_engine.h"
 #include "platform/qtui/qt_native.h"
@@ -91,13 +92,22 @@ class FormWidget : public QWidget {
   void showEvent(QShowEvent* event) override {
     if (!shown_ && !event->spontaneous()) {
       shown_ = true;
-      if (form_.Position() == poScreenCenter) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-          move(screen->availableGeometry().center() - rect().center());
-      }
+      Place();
       form_.AboutToShow();
     }
     QWidget::showEvent(event);
+  }
+  // The first place of the window, from its outer rectangle and the work
+  // area of its screen (placement.h).
+  void Place() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    // QRect's right and bottom are the last pixel; a TRect's are past it.
+    const QRect outer = frameGeometry(), work = screen->availableGeometry();
+    const TRect place =
+        FirstShowPlace(form_.Position(), {outer.left(), outer.top(), outer.right() + 1, outer.bottom() + 1},
+                       {work.left(), work.top(), work.right() + 1, work.bottom() + 1});
+    if (place.Left != outer.left() || place.Top != outer.top()) move(place.Left, place.Top);
   }
   void closeEvent(QCloseEvent* event) override {
     if (!form_.CloseQuery(outside_ ? TCloseFrom::kOutside : TCloseFrom::kUser)) {
@@ -322,7 +332,8 @@ class QtMaker : public NativeMaker {
   std::unique_ptr<NativeControl> ListBox(TListBox& list) override {
     return std::make_unique<ListNative>(list, parent_);
   }
-  std::unique_ptr<NativeControl> Edit(TCustomEdit& edit) override { return MakeEditNative(edit); }
+  std::unique_ptr<NativeControl> Edit(TEdit& edit) override { return MakeEditNative(edit); }
+  std::unique_ptr<NativeControl> Memo(TMemo& memo) override { return MakeMemoNative(memo); }
   std::unique_ptr<NativeControl> Custom(TCustomControl& custom) override { return MakeCustomNative(custom); }
 
  private:
@@ -334,11 +345,10 @@ class QtMaker : public NativeMaker {
 std::unique_ptr<NativeControl> QtFace::CreateNative(TControl& control) {
   QtMaker maker(ParentWidget(control));
   std::unique_ptr<NativeControl> native = control.MakeNative(maker);
-  if (auto* qt = dynamic_cast<QtNative*>(native.get())) {
-    qt->Widget()->setObjectName(QString::fromStdString(control.Name()));
-    auto* windowed = dynamic_cast<TWinControl*>(&control);
-    if (windowed && !windowed->TakesFocus()) qt->Widget()->setFocusPolicy(Qt::NoFocus);
-  }
+  // Every native control of this face is a widget (QtMaker).
+  QWidget* widget = static_cast<QtNative*>(native.get())->Widget();
+  widget->setObjectName(QString::fromStdString(control.Name()));
+  if (!control.TakesFocus()) widget->setFocusPolicy(Qt::NoFocus);
   return native;
 }
 
@@ -357,13 +367,6 @@ void QtFace::Run(TForm& main) {
 
 void QtFace::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-void QtFace::ReportLater(const std::string& message) {
-  if (report_pending_) return;
-  report_pending_ = true;
-  QTimer::singleShot(0, qApp, [this, message] {
-    report_pending_ = false;
-    Application().ShowException(message);
-  });
-}
+void QtFace::Post(std::function<void()> task) { QTimer::singleShot(0, qApp, std::move(task)); }
 
 }  // namespace platform

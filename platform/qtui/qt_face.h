@@ -21,17 +21,12 @@ class QtFace : public Face {
   void SetTabChain(const std::vector<TWinControl*>& chain) override;
   void Run(TForm& main) override;
   void ProcessMessages() override;
-  void ReportLater(const std::string& message) override;
+  void Post(std::function<void()> task) override;
   const TFontEngine& FontEngine() const override;
   Prompts& RealPrompts() override { return prompts_; }
 
  private:
   QtPrompts prompts_;
-  bool report_pending_ = false;
 };
-
-// The widget that shows a control, nullptr while it has none (tests drive
-// the widgets through it).
-QWidget* QtWidget(const TControl& control);
 
 }  // namespace platform

@@ -13,6 +13,10 @@
 
 namespace platform {
 
+class TCustomControl;
+class TEdit;
+class TMemo;
+
 class QtNative : public NativeControl {
  public:
   explicit QtNative(QWidget* widget) : widget_(widget) {}
@@ -36,7 +40,8 @@ class QtNative : public NativeControl {
   QPointer<QWidget> widget_;
 };
 
-// The widget of a control's native control; nullptr before it exists.
+// The widget of a control's native control; nullptr before it exists
+// (tests drive the widgets through it, platform/testing/qt_widgets.h).
 QWidget* QtWidget(const TControl& control);
 QWidget* ParentWidget(const TControl& control);
 
@@ -48,7 +53,8 @@ QWidget* ParentWidget(const TControl& control);
 bool FilteredKeyPress(TWinControl& control, QKeyEvent* event,
                       const std::function<void(const QString&)>& insert);
 
-std::unique_ptr<NativeControl> MakeEditNative(TControl& control);
-std::unique_ptr<NativeControl> MakeCustomNative(TControl& control);
+std::unique_ptr<NativeControl> MakeEditNative(TEdit& edit);
+std::unique_ptr<NativeControl> MakeMemoNative(TMemo& memo);
+std::unique_ptr<NativeControl> MakeCustomNative(TCustomControl& control);
 
 }  // namespace platform

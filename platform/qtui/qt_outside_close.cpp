@@ -11,6 +11,7 @@
 
 #include "platform/controls/form.h"
 #include "platform/qtui/qt_face.h"
+#include "platform/qtui/qt_native.h"
 
 namespace platform {
 namespace {

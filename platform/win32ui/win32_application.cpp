@@ -45,15 +45,17 @@ class Win32StartUp : public NativeStartUp {
     ::MessageBoxW(nullptr, Cp1251ToWide(text).c_str(), Cp1251ToWide(title).c_str(),
                   MB_OK | MB_ICONSTOP | MB_SETFOREGROUND);
   }
-  // The arguments of the UTF-16 command line (main's are in the ANSI code
-  // page), each made a full path against the current folder.
+  // The files among the arguments of the UTF-16 command line (main's are
+  // in the ANSI code page), each made a full path against the current folder.
   std::vector<std::string> StartFiles() override {
-    std::vector<std::string> files;
+    std::vector<std::string> given;
     int count = 0;
     LPWSTR* arguments = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-    if (!arguments) return files;
-    for (int i = 1; i < count; ++i) files.push_back(Utf16ToUtf8(FullPath(arguments[i])));
+    if (!arguments) return given;
+    for (int i = 1; i < count; ++i) given.push_back(Utf16ToUtf8(arguments[i]));
     ::LocalFree(arguments);
+    std::vector<std::string> files = SplitArguments(given).files;
+    for (std::string& file : files) file = Utf16ToUtf8(FullPath(Utf8ToUtf16(file).c_str()));
     return files;
   }
 

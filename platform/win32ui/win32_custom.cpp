@@ -26,6 +26,7 @@ class CustomNative : public Win32Native {
   explicit CustomNative(TCustomControl& control) : Win32Native(control, CreateCustomWindow(control)), control_(control) {}
 
   void SetBounds(int left, int top, int width, int height) override {
+    // The frame was drawn at the old place and goes to the new one.
     if (control_.Framed()) InvalidateFrame(Window());
     Win32Native::SetBounds(left, top, width, height);
     if (control_.Framed()) InvalidateFrame(Window());
@@ -42,6 +43,7 @@ class CustomNative : public Win32Native {
     ::ValidateRect(Window(), nullptr);
   }
   bool Showing() const override { return ::IsWindowVisible(Window()) != FALSE; }
+  bool ShowsFrame() const override { return control_.ShowsFrame(); }
   void FramedChanged() override { InvalidateFrame(Window()); }
 
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -100,8 +102,8 @@ LRESULT CALLBACK CustomProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
 
 }  // namespace
 
-std::unique_ptr<NativeControl> MakeCustomNative(TControl& control) {
-  return std::make_unique<CustomNative>(static_cast<TCustomControl&>(control));
+std::unique_ptr<NativeControl> MakeCustomNative(TCustomControl& control) {
+  return std::make_unique<CustomNative>(control);
 }
 
 }  // namespace platform

@@ -127,9 +127,8 @@ class EditNative : public Win32TextNative {
 
 }  // namespace
 
-std::unique_ptr<NativeControl> MakeEditNative(TControl& control) {
-  auto& edit = static_cast<TCustomEdit&>(control);
-  return std::make_unique<EditNative>(edit, edit.MultiLine());
-}
+std::unique_ptr<NativeControl> MakeEditNative(TEdit& edit) { return std::make_unique<EditNative>(edit, false); }
+
+std::unique_ptr<NativeControl> MakeMemoNative(TMemo& memo) { return std::make_unique<EditNative>(memo, true); }
 
 }  // namespace platform

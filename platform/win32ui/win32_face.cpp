@@ -1,6 +1,6 @@
 // The Win32 face: the standard controls as classic Windows controls, the
 // message loop with IsDialogMessageW for the tab key, the processing of
-// pending messages, and the error display asked for from a paint.
+// pending messages, and the tasks posted for the next message.
 #include "platform/win32ui/win32_face.h"
 
 #include "platform/app/application.h"
@@ -121,6 +121,7 @@ class BevelNative : public Win32Native {
   explicit BevelNative(TBevel& bevel) : Win32Native(bevel, CreateChild(L"STATIC", SS_LEFT, 0, bevel)), bevel_(bevel) {
     Subclass();
   }
+  bool LiesUnderneath() const override { return true; }
   bool Message(unsigned message, std::uintptr_t wparam, std::intptr_t, std::intptr_t& result) override {
     switch (message) {
       case WM_ERASEBKGND:
@@ -252,21 +253,22 @@ class ListNative : public Win32Native {
 bool DialogMessage(MSG& msg) {
   HWND root = msg.hwnd ? ::GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
   Win32Native* native = NativeOf(root);
-  return native && dynamic_cast<TForm*>(&native->Control()) && ::IsDialogMessageW(root, &msg);
+  return native && native->HandlesDialogKeys() && ::IsDialogMessageW(root, &msg);
 }
 
 }  // namespace
 
 // The face's own window for what it posts to itself.
 struct FaceMessages {
-  static constexpr UINT kReport = WM_APP + 1;
+  static constexpr UINT kPosted = WM_APP + 1;
   static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == kReport) {
+    if (message == kPosted) {
       auto* face = reinterpret_cast<Win32Face*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-      if (face && face->report_pending_) {
-        face->report_pending_ = false;
-        const std::string text = std::move(face->pending_report_);
-        Application().ShowException(text);
+      if (face) {
+        // A task may post another one, which waits for the next message.
+        std::vector<std::function<void()>> tasks = std::move(face->posted_);
+        face->posted_.clear();
+        for (const auto& task : tasks) task();
       }
       return 0;
     }
@@ -282,20 +284,23 @@ struct FaceMessages {
 };
 
 HWND Win32Window(const TControl& control) {
-  auto* native = dynamic_cast<Win32Native*>(control.Native());
+  auto* native = static_cast<Win32Native*>(control.Native());  // every native control of this face
   return native ? native->Window() : nullptr;
 }
 
-void LayBevelsUnderneath(const TWinControl& container) {
-  // Last made first, so that an earlier bevel lies below a later one (an
-  // inner frame above the outer one it sits in).
-  const std::vector<TControl*>& controls = container.Controls();
-  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-    HWND window = Win32Window(**it);
-    if (window && dynamic_cast<const TBevel*>(*it))
-      ::SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    if (auto* inner = dynamic_cast<const TWinControl*>(*it)) LayBevelsUnderneath(*inner);
+void LayBevelsUnderneath(HWND container) {
+  // The windows from the top of the z-order down; the bevels among them
+  // keep the order they were made in. Last made first, so that an earlier
+  // bevel lies below a later one (an inner frame above the outer one it
+  // sits in).
+  std::vector<HWND> bevels;
+  for (HWND child = ::GetWindow(container, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    Win32Native* native = NativeOf(child);
+    if (native && native->LiesUnderneath()) bevels.push_back(child);
+    LayBevelsUnderneath(child);
   }
+  for (auto it = bevels.rbegin(); it != bevels.rend(); ++it)
+    ::SetWindowPos(*it, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 Win32Face::Win32Face() {
@@ -333,7 +338,8 @@ class Win32Maker : public NativeMaker {
     return std::make_unique<ComboNative>(combo);
   }
   std::unique_ptr<NativeControl> ListBox(TListBox& list) override { return std::make_unique<ListNative>(list); }
-  std::unique_ptr<NativeControl> Edit(TCustomEdit& edit) override { return MakeEditNative(edit); }
+  std::unique_ptr<NativeControl> Edit(TEdit& edit) override { return MakeEditNative(edit); }
+  std::unique_ptr<NativeControl> Memo(TMemo& memo) override { return MakeMemoNative(memo); }
   std::unique_ptr<NativeControl> Custom(TCustomControl& custom) override { return MakeCustomNative(custom); }
 };
 
@@ -409,11 +415,9 @@ void Win32Face::ProcessMessages() {
   }
 }
 
-void Win32Face::ReportLater(const std::string& message) {
-  if (report_pending_) return;
-  report_pending_ = true;
-  pending_report_ = message;
-  ::PostMessageW(message_window_, FaceMessages::kReport, 0, 0);
+void Win32Face::Post(std::function<void()> task) {
+  posted_.push_back(std::move(task));
+  if (posted_.size() == 1) ::PostMessageW(message_window_, FaceMessages::kPosted, 0, 0);
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 // typing limit and the line rules themselves; each typed character goes
 // through the control's key filter (WM_CHAR). While it lives it is the
 // program's face and GDI draws the canvases' text. Windows only.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,22 +24,17 @@ class Win32Face : public Face {
   void SetTabChain(const std::vector<TWinControl*>& chain) override;
   void Run(TForm& main) override;
   void ProcessMessages() override;
-  void ReportLater(const std::string& message) override;
+  void Post(std::function<void()> task) override;
   const TFontEngine& FontEngine() const override;
   Prompts& RealPrompts() override { return prompts_; }
 
  private:
   Win32Prompts prompts_;
   HWND message_window_ = nullptr;  // the face's own messages
-  std::string pending_report_;
-  bool report_pending_ = false;
+  std::vector<std::function<void()>> posted_;  // run at the face's next message
   bool quit_pending_ = false;  // a quit seen while a handler was running
   int quit_code_ = 0;
   friend struct FaceMessages;
 };
-
-// The window that shows a control, nullptr while it has none
-// (tests drive the controls through it).
-HWND Win32Window(const TControl& control);
 
 }  // namespace platform

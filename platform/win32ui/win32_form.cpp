@@ -3,13 +3,15 @@
 // the designed client area holds on any Windows. Showing it the first time
 // runs the first-show event before the window is seen; closing it (once
 // the form agrees: a close by the user may be refused, one from outside
-// cannot) hides it and closes the boxes open on it (the face's message loop ends when
-// the main form is closed). A form at its designed place is moved, when
-// first shown, only as far as it must to fit the work area. A form that
+// cannot) hides it and closes the boxes open on it (the face's message loop
+// ends when the main form is closed). When first shown it takes the place
+// the controls give it (placement.h): centred, or its designed place moved
+// only as far as it must to fit the work area. A form that
 // takes dropped files accepts them from Explorer (WM_DROPFILES, for a drop
 // anywhere on it).
 
 #include "platform/controls/form.h"
+#include "platform/controls/placement.h"
 #include "platform/text/utf16_windows.h"
 #include "platform/win32ui/win32_api.h"
 #include "platform/win32ui/win32_native.h"
@@ -86,18 +88,19 @@ class FormNative : public Win32TextNative {
     }
     if (!shown_) {
       shown_ = true;
-      LayBevelsUnderneath(form_);
-      if (form_.Position() == poScreenCenter) {
-        Centre();
-      } else {
-        FitIntoWorkArea();
-      }
+      LayBevelsUnderneath(Window());
+      Place();
       form_.AboutToShow();
     }
     ::ShowWindow(Window(), SW_SHOW);
   }
 
   void Close() override { ::PostMessageW(Window(), WM_CLOSE, 0, 0); }
+  bool HandlesDialogKeys() const override { return true; }
+  bool ColoursChildren(TColor& colour) const override {
+    colour = form_.Color();
+    return true;
+  }
 
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     std::intptr_t result = 0;
@@ -192,30 +195,16 @@ class FormNative : public Win32TextNative {
   }
 
  private:
-  void Centre() {
+  // The first place of the window, from its outer rectangle and the work
+  // area (placement.h).
+  void Place() {
     RECT outer, work;
     ::GetWindowRect(Window(), &outer);
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
-    ::SetWindowPos(Window(), nullptr, work.left + (work.right - work.left - width) / 2,
-                   work.top + (work.bottom - work.top - height) / 2, 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-  // The designed place, moved up and left only as far as the window must to
-  // lie inside the work area (a small screen, the taskbar), and never past
-  // its top-left corner, so that the title bar stays reachable.
-  void FitIntoWorkArea() {
-    RECT outer, work;
-    ::GetWindowRect(Window(), &outer);
-    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    auto fit = [](LONG start, LONG size, LONG low, LONG high) {
-      if (start + size > high) start = high - size;
-      return start < low ? low : start;
-    };
-    const LONG left = fit(outer.left, outer.right - outer.left, work.left, work.right);
-    const LONG top = fit(outer.top, outer.bottom - outer.top, work.top, work.bottom);
-    if (left != outer.left || top != outer.top)
-      ::SetWindowPos(Window(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const TRect place = FirstShowPlace(form_.Position(), {outer.left, outer.top, outer.right, outer.bottom},
+                                       {work.left, work.top, work.right, work.bottom});
+    if (place.Left != outer.left || place.Top != outer.top)
+      ::SetWindowPos(Window(), nullptr, place.Left, place.Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
   void SaveFocus() {

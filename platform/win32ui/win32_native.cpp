@@ -164,16 +164,19 @@ HBRUSH BackgroundBrush(TColor color) {
 
 namespace {
 
-const TForm* FormOf(HWND window) {
+// The colour the form that holds window gives its children; false when
+// window is in none of ours.
+bool FormColour(HWND window, TColor& colour) {
   Win32Native* root = NativeOf(::GetAncestor(window, GA_ROOT));
-  return root ? dynamic_cast<const TForm*>(&root->Control()) : nullptr;
+  return root && root->ColoursChildren(colour);
 }
 
 }  // namespace
 
 HBRUSH FormBrush(HWND window) {
-  const TForm* form = FormOf(window);
-  return BackgroundBrush(form ? form->Color() : clBtnFace);
+  TColor colour = clBtnFace;
+  FormColour(window, colour);
+  return BackgroundBrush(colour);
 }
 
 bool ContainerMessage(HWND container, unsigned message, std::uintptr_t wparam, std::intptr_t lparam,
@@ -200,10 +203,10 @@ bool ContainerMessage(HWND container, unsigned message, std::uintptr_t wparam, s
     }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
-      const TForm* form = FormOf(container);
-      if (!form) return false;
-      ::SetBkColor(reinterpret_cast<HDC>(wparam), ColorRef(form->Color()));
-      result = reinterpret_cast<std::intptr_t>(BackgroundBrush(form->Color()));
+      TColor colour;
+      if (!FormColour(container, colour)) return false;
+      ::SetBkColor(reinterpret_cast<HDC>(wparam), ColorRef(colour));
+      result = reinterpret_cast<std::intptr_t>(BackgroundBrush(colour));
       return true;
     }
     default:
@@ -214,8 +217,7 @@ bool ContainerMessage(HWND container, unsigned message, std::uintptr_t wparam, s
 void PaintChildFrames(HWND container, HDC dc) {
   for (HWND child = ::GetWindow(container, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
     Win32Native* native = NativeOf(child);
-    auto* custom = native ? dynamic_cast<const TCustomControl*>(&native->Control()) : nullptr;
-    if (!custom || !custom->Framed() || !::IsWindowVisible(child)) continue;
+    if (!native || !native->ShowsFrame() || !::IsWindowVisible(child)) continue;
     RECT place;
     ::GetWindowRect(child, &place);
     ::MapWindowPoints(nullptr, container, reinterpret_cast<POINT*>(&place), 2);

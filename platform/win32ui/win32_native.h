@@ -14,6 +14,9 @@
 namespace platform {
 
 class TCheckBox;
+class TCustomControl;
+class TEdit;
+class TMemo;
 
 class Win32Native : public NativeControl {
  public:
@@ -44,6 +47,15 @@ class Win32Native : public NativeControl {
                        std::intptr_t& /*result*/) {
     return false;
   }
+  // What only some kinds are, asked of each native control so that no code
+  // asks what kind a control is: a form handles the dialog keys of its
+  // windows (the tab key) and gives its children their background colour;
+  // a bevel lies below the other controls of its container; a self-painted
+  // control may have its sunken frame drawn by its container.
+  virtual bool HandlesDialogKeys() const { return false; }
+  virtual bool ColoursChildren(TColor& /*colour*/) const { return false; }
+  virtual bool LiesUnderneath() const { return false; }
+  virtual bool ShowsFrame() const { return false; }
   // Passes a message on to the window's own procedure.
   std::intptr_t Original(unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
 
@@ -68,6 +80,9 @@ class Win32TextNative : public Win32Native {
 
 // The native control of a window we made, nullptr for any other window.
 Win32Native* NativeOf(HWND window);
+// The window that shows a control, nullptr while it has none (tests drive
+// the controls through it, platform/win32ui/tests/win32_test_support.h).
+HWND Win32Window(const TControl& control);
 // The window of a control's parent; nullptr for a form.
 HWND ParentWindow(const TControl& control);
 // A child window of a system class for control, at its place, hidden.
@@ -94,13 +109,15 @@ std::unique_ptr<NativeControl> MakeFormNative(TForm& form);
 // is one of our forms, otherwise the first of them that is visible;
 // nullptr for none.
 HWND ActiveFormWindow();
-// Puts the bevels of container and of the containers in it below every
-// other control, an earlier one below a later one; done once all the
-// form's controls are made (each new window goes below those made before).
-void LayBevelsUnderneath(const TWinControl& container);
-std::unique_ptr<NativeControl> MakeEditNative(TControl& control);
+// Puts the bevels among the windows of container and of the windows in it
+// below every other window there, an earlier one below a later one; done
+// once all the form's controls are made (each new window goes below those
+// made before, and the tab chain moves only the tab stops).
+void LayBevelsUnderneath(HWND container);
+std::unique_ptr<NativeControl> MakeEditNative(TEdit& edit);
+std::unique_ptr<NativeControl> MakeMemoNative(TMemo& memo);
 std::unique_ptr<NativeControl> MakeCheckBoxNative(TCheckBox& box);
-std::unique_ptr<NativeControl> MakeCustomNative(TControl& control);
+std::unique_ptr<NativeControl> MakeCustomNative(TCustomControl& control);
 
 // The face's module instance.
 HINSTANCE ModuleInstance();

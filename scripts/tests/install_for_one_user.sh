@@ -79,14 +79,14 @@ exec_line() {
 
 # icon_of <tool>: WINDOW_ICON=... for window_appears.sh, when the icons are known.
 icon_of() { [ -n "$icons" ] && printf 'WINDOW_ICON=%s' "$icons/$1/32.png" || printf 'WINDOW_ICON='; }
-env "$(icon_of taskgen)" "$appears" "$(start taskgen-command "$(printf '%q' "$home/.local/bin/taskgen")")" Taskgen 60 ||
+env "$(icon_of taskgen)" "$appears" "$(start taskgen-command "$(printf '%q' "$home/.local/bin/taskgen")")" Taskgen 60 "$home" ||
   fail "taskgen did not start from its command with its icon"
 env "$(icon_of tunepack)" "$appears" "$(start tunepack-command "$(printf '%q' "$home/.local/bin/tunepack")")" \
-  "S.T.A.L.K.E.R. Tunepack v.1.1" 60 || fail "tunepack did not start from its command with its icon"
-"$appears" "$(start taskgen-entry "$(exec_line taskgen "$tools/taskgen/project/quest one.qti")")" Taskgen 60 ||
+  "S.T.A.L.K.E.R. Tunepack v.1.1" 60 "$home" || fail "tunepack did not start from its command with its icon"
+"$appears" "$(start taskgen-entry "$(exec_line taskgen "$tools/taskgen/project/quest one.qti")")" Taskgen 60 "$home" ||
   fail "taskgen did not start from its menu entry with a .qti"
 "$appears" "$(start tunepack-entry "$(exec_line tunepack "$work/Track one.mp3")")" \
-  "S.T.A.L.K.E.R. Tunepack v.1.1" 60 || fail "tunepack did not start from its menu entry with an MP3"
+  "S.T.A.L.K.E.R. Tunepack v.1.1" 60 "$home" || fail "tunepack did not start from its menu entry with an MP3"
 
 snapshot() {
   for f in "$tools/taskgen/config.ini" "$tools/taskgen/work/m_q_task.xml" "$tools/taskgen/project/quest one.qti" \

@@ -1,6 +1,7 @@
 #pragma once
 // Which file dropped on the window (or given to the program at its start)
-// is loaded as a quest project, and the check that it can be read.
+// is loaded as a quest project, and the checks that it can be read and is
+// one.
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,5 +18,17 @@ std::optional<std::string> DroppedProject(const std::vector<std::string>& paths)
 // quest without a word; a file the user named outside the dialog is told
 // about instead.
 void CheckProjectReadable(const std::string& path);
+
+// The largest project file loaded. A real one holds fifteen short keys, a
+// few kilobytes; a larger file is no project, and reading it would keep
+// the window waiting.
+inline constexpr unsigned long long kMaxProjectSize = 2ull << 20;
+
+// Why a file that opens is not loaded as a project (1251, for the message
+// box): it is no plain file (a fifo, a device such as /dev/zero, which
+// would keep the reader waiting or never end), or it is larger than
+// kMaxProjectSize. Empty when it may be loaded, and when it does not open
+// (CheckProjectReadable tells that). Never waits for the file.
+std::string ProjectRefusal(const std::string& path);
 
 }  // namespace taskgen

@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "platform/app/application.h"
 #include "platform/file_io/file_access.h"
 #include "platform/file_io/path_delim.h"
@@ -11,6 +18,7 @@
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/testing/user_input.h"
+#include "taskgen/logic/dropped_project.h"
 #include "taskgen/tests/quest_form_fixture.h"
 
 namespace taskgen {
@@ -335,6 +343,67 @@ TEST_F(QuestForm, AStartFileIsLoadedAfterTheVocabulary) {
   EXPECT_EQ(prompts.shown[0].caption, "Taskgen");
   EXPECT_EQ(form->GatherQuest(), TForm1().GatherQuest());  // as a fresh window
   EXPECT_TRUE(form->Showing());
+}
+
+// A .qti that is no project is refused at once with its reason and path,
+// whichever way it comes (dropped, given at start, chosen in Load's
+// dialog): a fifo (whose open would wait for a writer), a link to a device
+// that never ends, a file larger than any project; the window is shown and
+// keeps what it held. A project of the largest size allowed still loads.
+TEST_F(QuestForm, AFileThatIsNoProjectIsRefusedAtOnce) {
+  const std::string large = folder / "project/large.qti";
+  const std::string at_limit = folder / "project/at limit.qti";
+  folder.Write("project/large.qti", "[Qtm]\r\nquestID=large\r\n");
+  std::filesystem::resize_file(large, kMaxProjectSize + 1);  // sparse: quick to make
+  const std::string head = "[Qtm]\r\nquestID=at_limit\r\n;";
+  folder.Write("project/at limit.qti", head + std::string(kMaxProjectSize - head.size(), 'x'));
+  struct Case {
+    std::string path;
+    const char* reason;  // the message's start, empty when loaded
+  };
+  std::vector<Case> cases = {
+      {large, "Ошибка: файл больше 2 МБ, это не файл квеста, он не загружен: "},
+      {at_limit, ""},
+  };
+#ifndef _WIN32
+  const std::string fifo = folder / "project/fifo.qti", zero = folder / "project/zero.qti",
+                    random = folder / "project/random.qti";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", zero.c_str()), 0);
+  ASSERT_EQ(::symlink("/dev/urandom", random.c_str()), 0);
+  for (const std::string& path : {fifo, zero, random})
+    cases.push_back({path, "Ошибка: это не файл квеста (канал или устройство), он не загружен: "});
+#endif
+  enum class Way { kDropped, kStartFile, kLoadDialog };
+  for (const Way way : {Way::kDropped, Way::kStartFile, Way::kLoadDialog}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.path + " way " + std::to_string(static_cast<int>(way)));
+      prompts.shown.clear();
+      form = std::make_unique<TForm1>();
+      if (way == Way::kStartFile) form->SetStartFiles({c.path});
+      form->Show();
+      // What the window held: a fresh one's text, or what the user typed.
+      std::string held;
+      if (way != Way::kStartFile) {
+        TypeInto(form->Edit1, "mine");
+        held = "mine";
+      }
+      if (way == Way::kDropped) form->FilesDropped({c.path});
+      if (way == Way::kLoadDialog) {
+        prompts.file_answers.push_back({c.path});
+        form->Button3.Click();
+      }
+      EXPECT_TRUE(form->Showing());
+      if (*c.reason) {
+        EXPECT_EQ(prompts.Messages(), std::vector<std::string>{W(c.reason) + c.path});
+        EXPECT_TRUE(prompts.Errors().empty());
+        EXPECT_EQ(form->Edit1.Text(), held);
+      } else {
+        EXPECT_TRUE(prompts.shown.empty());
+        EXPECT_EQ(form->Edit1.Text(), "at_limit");
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/testing/temp_folder.h"
 #include "taskgen/tests/quest_fixtures.h"
 #include "taskgen/window/form1.h"
+#include "platform/testing/program_folder_override.h"
 
 namespace taskgen::testing {
 

@@ -15,6 +15,7 @@
 #include "platform/file_io/file_access.h"
 #include "platform/file_io/program_folder.h"
 #include "platform/qtui/qt_face.h"
+#include "platform/testing/qt_widgets.h"
 #include "platform/testing/qt_drop.h"
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/temp_folder.h"

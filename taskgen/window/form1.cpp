@@ -162,6 +162,7 @@ void TForm1::Button2Click() {
 void TForm1::Button3Click() {
   if (OpenDialog1.InitialDir.empty()) OpenDialog1.InitialDir = ProjectFolder();
   if (!OpenDialog1.Execute()) return;
+  if (RefusedProject(OpenDialog1.FileName)) return;
   LoadProject(OpenDialog1.FileName);
 }
 
@@ -169,7 +170,15 @@ void TForm1::FormDropFiles(const std::vector<std::string>& paths) {
   const std::optional<std::string> project = DroppedProject(paths);
   if (!project) return;
   CheckProjectReadable(*project);
+  if (RefusedProject(*project)) return;
   LoadProject(*project);
+}
+
+bool TForm1::RefusedProject(const std::string& path) {
+  const std::string refusal = ProjectRefusal(path);
+  if (refusal.empty()) return false;
+  platform::Application().ShowMessage(refusal);
+  return true;
 }
 
 void TForm1::LoadProject(const std::string& path) {

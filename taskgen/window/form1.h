@@ -85,6 +85,9 @@ class TForm1 : public platform::TForm {
   // Load after its dialog: the save dialog proposes the file, the quest
   // is read from it into the window.
   void LoadProject(const std::string& path);
+  // Says why a file that is no project (a fifo, a device, a file too large
+  // for one) is not loaded; false when it may be.
+  bool RefusedProject(const std::string& path);
 
   Vocabulary vocabulary_;
 };

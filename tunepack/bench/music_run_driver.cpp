@@ -20,6 +20,7 @@
 #include "platform/file_io/program_folder.h"
 #include "tunepack/music/factions.h"
 #include "tunepack/music/music_installer.h"
+#include "platform/testing/program_folder_override.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "platform/file_io/file_access.h"
 #include "platform/file_io/program_folder.h"
 #include "platform/qtui/qt_face.h"
+#include "platform/testing/qt_widgets.h"
 #include "tunepack/music/music_texts.h"
 #include "tunepack/window/form1.h"
 

@@ -13,6 +13,7 @@
 #include "tunepack/music/music_texts.h"
 #include "tunepack/music/track_files.h"
 #include "tunepack/tests/music_fixture.h"
+#include "platform/testing/program_folder_override.h"
 
 namespace tunepack::testing {
 namespace {

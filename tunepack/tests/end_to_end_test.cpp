@@ -18,6 +18,7 @@
 #include "platform/text/cp1251.h"
 #include "tunepack/music/music_texts.h"
 #include "tunepack/tests/music_fixture.h"
+#include "platform/testing/program_folder_override.h"
 
 namespace tunepack::testing {
 namespace {

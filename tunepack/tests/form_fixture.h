@@ -10,6 +10,8 @@
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/temp_folder.h"
 #include "tunepack/window/form1.h"
+#include "platform/testing/program_folder_override.h"
+#include "platform/testing/application_reset.h"
 
 namespace tunepack::testing {
 
@@ -17,7 +19,7 @@ class FormFixture : public ::testing::Test {
  protected:
   // The reset comes before a derived fixture's face is made, so that the
   // face's processing of pending messages stays in place.
-  FormFixture() { platform::Application().ResetForTesting(); }
+  FormFixture() { platform::testing::ResetApplication(); }
 
   void SetUp() override {
     platform::Application().SetPrompts(&prompts);
@@ -27,7 +29,7 @@ class FormFixture : public ::testing::Test {
   }
   void TearDown() override {
     platform::SetProgramFolderForTesting("");
-    platform::Application().ResetForTesting();
+    platform::testing::ResetApplication();
   }
   std::unique_ptr<TForm1> Open() {
     auto form = std::make_unique<TForm1>();

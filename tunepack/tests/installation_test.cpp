@@ -17,6 +17,7 @@
 #include "tunepack/music/factions.h"
 #include "tunepack/music/music_texts.h"
 #include "tunepack/tests/music_fixture.h"
+#include "platform/testing/program_folder_override.h"
 
 namespace tunepack::testing {
 namespace {

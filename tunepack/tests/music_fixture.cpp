@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "platform/file_io/path_delim.h"
+#include "platform/testing/program_folder_override.h"
+#include "platform/testing/application_reset.h"
 
 namespace tunepack::testing {
 namespace {
@@ -102,7 +104,7 @@ MusicTest::MusicTest() {
 
 MusicTest::~MusicTest() {
   platform::SetProgramFolderForTesting("");
-  platform::Application().ResetForTesting();
+  platform::testing::ResetApplication();
 }
 
 void MusicTest::InstallFakePrograms() {

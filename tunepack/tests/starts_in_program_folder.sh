@@ -10,6 +10,6 @@ trap 'rm -rf "$folder"' EXIT
 mkdir -p "$folder/game"
 cp "$binary" "$folder/tunepack"
 printf 'GameFolder=%s\r\n' "$folder/game" > "$folder/settings.ini"
-"$window_appears" "$folder/tunepack" "S.T.A.L.K.E.R. Tunepack v.1.1" 60
+"$window_appears" "$folder/tunepack" "S.T.A.L.K.E.R. Tunepack v.1.1" 60 "$folder"
 # The start-up wrote the file back unchanged.
 [ "$(cat "$folder/settings.ini")" = "$(printf 'GameFolder=%s\r' "$folder/game")" ]

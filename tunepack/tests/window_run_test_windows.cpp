@@ -13,6 +13,7 @@
 
 #include "platform/controls/face.h"
 #include "platform/file_io/file_access.h"
+#include "platform/testing/application_reset.h"
 #include "platform/win32ui/tests/win32_test_support.h"
 #include "platform/win32ui/win32_api.h"
 #include "platform/win32ui/win32_face.h"
@@ -150,7 +151,7 @@ TEST_F(CloseDuringARunOnWin32, YesOrACloseFromOutsideStopsTheRunAndClosesTheWind
     SCOPED_TRACE(c.name);
     // Each case starts as a fresh program: not ending, the face handling
     // the messages of the run's waits.
-    platform::Application().ResetForTesting();
+    platform::testing::ResetApplication();
     platform::SetFace(nullptr);
     platform::SetFace(&face);
     platform::Application().SetPrompts(&prompts);

@@ -27,6 +27,8 @@
 #include "platform/file_io/program_folder.h"
 #include "platform/qtui/qt_face.h"
 #include "platform/qtui/qt_outside_close.h"
+#include "platform/testing/application_reset.h"
+#include "platform/testing/qt_widgets.h"
 #include "platform/qtui/qt_text.h"
 #include "platform/testing/qt_drop.h"
 #include "platform/testing/temp_folder.h"
@@ -221,7 +223,7 @@ TEST_F(CloseDuringARun, YesOrACloseFromOutsideStopsTheRunAndClosesTheWindow) {
   };
   for (const Case& c : {Case{"Yes", false}, Case{"SIGTERM", true}}) {
     SCOPED_TRACE(c.name);
-    platform::Application().ResetForTesting();
+    platform::testing::ResetApplication();
     platform::Application().SetPrompts(&prompts);
     platform::Application().SetProcessMessages([] { QCoreApplication::processEvents(); });
     prompts.questions.clear();

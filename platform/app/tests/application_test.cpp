@@ -5,6 +5,7 @@
 #include "platform/app/application.h"
 #include "platform/errors/errors.h"
 #include "platform/testing/recording_prompts.h"
+#include "platform/testing/application_reset.h"
 
 namespace platform {
 namespace {
@@ -48,7 +49,7 @@ TEST(TApplication, MessagesCloseByThemselvesOnceTheProgramMustEnd) {
   Application().Terminate();
   Application().ShowMessage("late");
   EXPECT_TRUE(prompts.shown.empty());
-  Application().ResetForTesting();
+  testing::ResetApplication();
 }
 
 }  // namespace

@@ -8,13 +8,14 @@
 
 #include "platform/app/application.h"
 #include "platform/errors/errors.h"
+#include "platform/testing/application_reset.h"
 
 namespace platform {
 namespace {
 
 class BackgroundWork : public ::testing::Test {
  protected:
-  ~BackgroundWork() override { Application().ResetForTesting(); }
+  ~BackgroundWork() override { testing::ResetApplication(); }
 };
 
 // A work that cannot end before the window's messages have been handled:

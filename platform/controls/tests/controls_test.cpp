@@ -6,12 +6,40 @@
 #include "platform/controls/form.h"
 #include "platform/controls/layout.h"
 #include "platform/controls/standard_controls.h"
+#include "platform/controls/start_up_steps.h"
 #include "platform/errors/errors.h"
 #include "platform/testing/recording_prompts.h"
 #include "platform/text/cp1251.h"
 
 namespace platform {
 namespace {
+
+// A tool's command line on every face: what looks like an option before
+// the first "--" is left out, the argument after it is a file all the same;
+// after "--" everything is a file.
+TEST(Controls, OptionsAreLeftOutAndTheirNeighboursAreFiles) {
+  using Arguments = std::vector<std::string>;
+  const struct {
+    Arguments given, files, left_out;
+  } cases[] = {
+      {{}, {}, {}},
+      {{"a.qti"}, {"a.qti"}, {}},
+      {{"-platform", "good.qti"}, {"good.qti"}, {"-platform"}},
+      {{"-style", "good.qti"}, {"good.qti"}, {"-style"}},
+      {{"/style", "-", "C:\\q.qti"}, {"/style", "-", "C:\\q.qti"}, {}},
+      {{"--"}, {}, {}},
+      {{"--", "--"}, {"--"}, {}},
+      {{"--", "good.qti"}, {"good.qti"}, {}},
+      {{"--", "-platform", "x.mp3"}, {"-platform", "x.mp3"}, {}},
+      {{"a.mp3", "--reverse", "--", "--b.mp3", "--"}, {"a.mp3", "--b.mp3", "--"}, {"--reverse"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.given));
+    const StartArguments split = SplitArguments(c.given);
+    EXPECT_EQ(split.files, c.files);
+    EXPECT_EQ(split.options_left_out, c.left_out);
+  }
+}
 
 TEST(Controls, ListsKeepSelectionWithTheirItems) {
   TListBox list;

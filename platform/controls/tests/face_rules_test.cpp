@@ -1,6 +1,8 @@
 // The rules the controls keep for every face, on a face whose native
 // controls only record what they are told: where the focus starts, which
-// controls take none, what setting a face installs.
+// controls take none, what setting a face installs, how a paint's error
+// waits for the messages, where a window goes when first shown, and when a
+// self-painted control's frame shows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,10 +10,13 @@
 
 #include "platform/app/application.h"
 #include "platform/canvas/font_engine.h"
+#include "platform/errors/errors.h"
 #include "platform/controls/custom_control.h"
 #include "platform/controls/face.h"
 #include "platform/controls/form.h"
+#include "platform/controls/layout.h"
 #include "platform/controls/native_maker.h"
+#include "platform/controls/placement.h"
 #include "platform/controls/standard_controls.h"
 #include "platform/testing/recording_prompts.h"
 
@@ -58,7 +63,13 @@ class RecordingFace : public Face {
   void SetTabChain(const std::vector<TWinControl*>&) override {}
   void Run(TForm& main) override { main.Show(); }
   void ProcessMessages() override { ++message_rounds; }
-  void ReportLater(const std::string&) override {}
+  void Post(std::function<void()> task) override { posted.push_back(std::move(task)); }
+  // Handles messages as a face's loop does: runs what was posted.
+  void RunPosted() {
+    std::vector<std::function<void()>> tasks = std::move(posted);
+    posted.clear();
+    for (const auto& task : tasks) task();
+  }
   const TFontEngine& FontEngine() const override { return engine; }
   Prompts& RealPrompts() override { return prompts; }
 
@@ -70,6 +81,7 @@ class RecordingFace : public Face {
   } engine;
   testing::RecordingPrompts prompts;
   std::vector<std::string> log;
+  std::vector<std::function<void()>> posted;
   int message_rounds = 0;
 };
 
@@ -126,7 +138,10 @@ TEST(FaceRules, SettingAFaceInstallsItsFontEngineAndItsMessageHandling) {
 
 struct Painted : TCustomControl {
   TBitmap picture;
-  void PaintPicture() override {}
+  std::string error;  // raised by the paint when set
+  void PaintPicture() override {
+    if (!error.empty()) throw Exception(error);
+  }
   const TBitmap& Picture() const override { return picture; }
 };
 
@@ -144,6 +159,109 @@ TEST(FaceRules, GroupBoxesAndControlsOutsideTheTabOrderTakeNoFocus) {
   EXPECT_FALSE(form.TakesFocus());
   gauge.SetTabOrder(2);
   EXPECT_TRUE(gauge.TakesFocus());
+}
+
+// A paint the window system asks for cannot open a box: its error waits
+// until the face handles messages, and while one waits, the others (a
+// paint that fails at every repaint) are dropped. Without a face the error
+// shows at once.
+TEST(FaceRules, APaintErrorWaitsForTheMessagesOneAtATime) {
+  testing::RecordingPrompts prompts;
+  Painted painted;
+  painted.SetBounds(0, 0, 4, 4);
+  painted.error = "first";
+  painted.PictureForScreen();
+  EXPECT_EQ(prompts.Errors(), std::vector<std::string>{"first."});
+  {
+    RecordingFace face;
+    face.prompts.shown.clear();
+    painted.error = "second";
+    painted.Refresh();
+    painted.PictureForScreen();
+    painted.error = "third";
+    painted.Refresh();
+    painted.PictureForScreen();
+    EXPECT_TRUE(face.prompts.Errors().empty());
+    ASSERT_EQ(face.posted.size(), 1u);
+    face.RunPosted();
+    EXPECT_EQ(face.prompts.Errors(), std::vector<std::string>{"second."});
+    painted.error = "fourth";
+    painted.Refresh();
+    painted.PictureForScreen();
+    face.RunPosted();
+    EXPECT_EQ(face.prompts.Errors(), (std::vector<std::string>{"second.", "fourth."}));
+    painted.error = "left waiting";
+    painted.Refresh();
+    painted.PictureForScreen();
+  }
+  // The face went with that report still waiting; the next face reports.
+  RecordingFace next;
+  painted.error = "fifth";
+  painted.Refresh();
+  painted.PictureForScreen();
+  ASSERT_EQ(next.posted.size(), 1u);
+  next.RunPosted();
+  EXPECT_EQ(next.prompts.Errors(), std::vector<std::string>{"fifth."});
+}
+
+// Where a window goes at its first show, on rectangles (left, top, right,
+// bottom): the outer rectangle of a 300 x 200 window and a work area.
+TEST(FaceRules, AWindowIsCentredOrFittedIntoTheWorkArea) {
+  struct Case {
+    const char* name;
+    TPosition position;
+    TRect outer, work, placed;
+  };
+  const Case cases[] = {
+      {"centred", poScreenCenter, {10, 10, 310, 210}, {0, 0, 1000, 800}, {350, 300, 650, 500}},
+      {"centred in an odd room, halves down", poScreenCenter, {0, 0, 300, 200}, {0, 40, 1001, 841}, {350, 340, 650, 540}},
+      {"centred over a taskbar at the top", poScreenCenter, {0, 0, 300, 200}, {0, 40, 1000, 840}, {350, 340, 650, 540}},
+      {"centred, larger than the work area", poScreenCenter, {0, 0, 300, 200}, {0, 0, 200, 100}, {-50, -50, 250, 150}},
+      {"designed, inside", poDesigned, {192, 107, 492, 307}, {0, 0, 1280, 1024}, {192, 107, 492, 307}},
+      {"designed, above a taskbar", poDesigned, {192, 500, 492, 700}, {0, 0, 1366, 600}, {192, 400, 492, 600}},
+      {"designed, beyond both ends", poDesigned, {900, 500, 1200, 700}, {0, 0, 1000, 600}, {700, 400, 1000, 600}},
+      {"designed, larger: the top-left corner stays", poDesigned, {50, 50, 350, 250}, {0, 0, 150, 100}, {0, 0, 300, 200}},
+      {"designed, left of and above the work area", poDesigned, {-40, 0, 260, 200}, {0, 40, 1000, 800}, {0, 40, 300, 240}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FirstShowPlace(c.position, c.outer, c.work), c.placed) << c.name;
+}
+
+// The container draws the sunken frame while the control is framed, sits
+// in a container and is not hidden itself.
+TEST(FaceRules, TheFrameShowsWhileTheControlIsFramedPlacedAndNotHidden) {
+  TForm form;
+  Painted painted;
+  EXPECT_FALSE(painted.ShowsFrame());
+  painted.SetFramed(true);
+  EXPECT_FALSE(painted.ShowsFrame());  // no container to draw it
+  painted.SetParent(&form);
+  EXPECT_TRUE(painted.ShowsFrame());  // the form not shown yet: it shows with it
+  painted.SetVisible(false);
+  EXPECT_FALSE(painted.ShowsFrame());
+  painted.SetVisible(true);
+  painted.SetFramed(false);
+  EXPECT_FALSE(painted.ShowsFrame());
+}
+
+// A layout row sets what each kind has: the typing limit of an edit, the
+// tab position of a windowed control; a label takes neither.
+TEST(FaceRules, LayoutRowsSetWhatEachKindHas) {
+  TForm form;
+  TEdit edit;
+  TMemo memo;
+  TLabel label;
+  TButton button;
+  Lay({{.control = &edit, .name = "edit", .parent = &form, .max_length = 5, .tab_order = 2},
+       {.control = &memo, .name = "memo", .parent = &form, .max_length = 7, .tab_order = 0},
+       {.control = &label, .name = "label", .parent = &form, .max_length = 3, .tab_order = 1},
+       {.control = &button, .name = "button", .parent = &form, .max_length = 9, .tab_order = 1}});
+  EXPECT_EQ(std::pair(edit.MaxLength(), edit.TabOrder()), std::pair(5, 2));
+  EXPECT_EQ(std::pair(memo.MaxLength(), memo.TabOrder()), std::pair(7, 0));
+  EXPECT_EQ(button.TabOrder(), 1);
+  EXPECT_FALSE(label.TakesFocus());
+  std::vector<std::string> chain;
+  for (TWinControl* control : TabChain(form)) chain.push_back(control->Name());
+  EXPECT_EQ(chain, (std::vector<std::string>{"memo", "button", "edit"}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/testing/error_codes.h"
 #include "platform/testing/small_disk.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/program_folder_override.h"
 #include "platform/testing/user_lookalikes.h"
 
 namespace platform {

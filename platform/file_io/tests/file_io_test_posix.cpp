@@ -18,6 +18,7 @@
 #include "platform/file_io/tests/whole_versions.h"
 #include "platform/file_io/whole_file.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/program_folder_override.h"
 
 namespace platform {
 namespace {

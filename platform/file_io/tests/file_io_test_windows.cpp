@@ -16,6 +16,7 @@
 #include "platform/testing/file_holder.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/text/cp1251.h"
+#include "platform/testing/program_folder_override.h"
 #include "platform/text/utf16_windows.h"
 
 namespace platform {

@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <string>
+#include <vector>
+
 #include "platform/testing/temp_folder.h"
 
 namespace platform {
@@ -33,6 +41,39 @@ TEST(FileReader, AMissingFileOrAFolderDoesNotOpen) {
   EXPECT_EQ(file.Size(), 0u);
   EXPECT_NE(file.Open(dir.Path()), 0);
   EXPECT_EQ(file.ReadAt(0, 1), "");
+}
+
+// What may block a reader or never end opens at once and is told apart
+// from a plain file; a link to a plain file is plain.
+TEST(FileReader, TellsAPlainFileFromAFifoOrADevice) {
+  testing::TempFolder dir;
+  dir.Write("plain.qti", "[Qtm]");
+  struct Case {
+    std::string path;
+    bool plain;
+  };
+  std::vector<Case> cases = {{dir / "plain.qti", true}};
+#ifdef _WIN32
+  cases.push_back({"NUL", false});
+  cases.push_back({"\\\\.\\NUL", false});
+#else
+  ASSERT_EQ(::mkfifo((dir / "fifo.qti").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", (dir / "zero.qti").c_str()), 0);
+  ASSERT_EQ(::symlink((dir / "plain.qti").c_str(), (dir / "link.qti").c_str()), 0);
+  cases.push_back({dir / "fifo.qti", false});  // no writer: a plain open would wait for one
+  cases.push_back({dir / "zero.qti", false});
+  cases.push_back({"/dev/urandom", false});
+  cases.push_back({dir / "link.qti", true});
+#endif
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    FileReader file;
+    ASSERT_EQ(file.Open(c.path), 0);
+    EXPECT_EQ(file.Plain(), c.plain);
+    if (!c.plain) {
+      EXPECT_EQ(file.Size(), 0u);
+    }
+  }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "platform/process/program_search.h"
 #include "platform/testing/live_processes.h"
 #include "platform/testing/temp_folder.h"
+#include "platform/testing/program_folder_override.h"
+#include "platform/testing/application_reset.h"
 
 namespace platform {
 namespace {
@@ -32,14 +34,14 @@ class HiddenProgram : public ::testing::Test {
     ASSERT_EQ(::chdir(current.Path().c_str()), 0);
     old_path_ = std::getenv("PATH") ? std::getenv("PATH") : "";
     ::setenv("PATH", (search.Path() + ":" + old_path_).c_str(), 1);
-    Application().ResetForTesting();
+    testing::ResetApplication();
   }
   void TearDown() override {
     SetProgramFolderForTesting("");
     ::chdir(old_cwd_);
     std::free(old_cwd_);
     ::setenv("PATH", old_path_.c_str(), 1);
-    Application().ResetForTesting();
+    testing::ResetApplication();
   }
   // A program that writes its tag and arguments, one per line, to out.
   void Script(const std::string& path, const std::string& tag, int code = 0) {

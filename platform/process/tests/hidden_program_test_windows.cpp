@@ -15,6 +15,8 @@
 #include "platform/process/program_search.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/text/utf16_windows.h"
+#include "platform/testing/program_folder_override.h"
+#include "platform/testing/application_reset.h"
 
 namespace platform {
 namespace {
@@ -59,7 +61,7 @@ class HiddenProgramOnWindows : public ::testing::Test {
     old_path_ = Env(L"PATH");
     ::SetEnvironmentVariableW(L"PATH", (Utf8ToUtf16(search.Path()) + L";" + old_path_).c_str());
     ::SetEnvironmentVariableW(L"RECORD_TO", Utf8ToUtf16(record / "out").c_str());
-    Application().ResetForTesting();
+    testing::ResetApplication();
   }
   void TearDown() override {
     SetProgramFolderForTesting("");
@@ -68,7 +70,7 @@ class HiddenProgramOnWindows : public ::testing::Test {
     for (const wchar_t* name : {L"RECORD_TO", L"EXIT_CODE", L"SLEEP_MS", L"CHILD_PIDS"}) {
       ::SetEnvironmentVariableW(name, nullptr);
     }
-    Application().ResetForTesting();
+    testing::ResetApplication();
   }
   void Place(const std::string& path) {
     ASSERT_TRUE(::CopyFileW(RecordingProgram().c_str(), Utf8ToUtf16(path).c_str(), FALSE)) << path;

@@ -19,6 +19,7 @@
 #include "platform/controls/layout.h"
 #include "platform/controls/standard_controls.h"
 #include "platform/qtui/qt_face.h"
+#include "platform/testing/qt_widgets.h"
 #include "platform/text/cp1251.h"
 
 namespace {

@@ -16,11 +16,13 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 #include "platform/controls/form.h"
 #include "platform/controls/layout.h"
 #include "platform/controls/standard_controls.h"
 #include "platform/testing/names_with_own_letters.h"
+#include "platform/testing/qt_widgets.h"
 #include "platform/text/cp1251.h"
 
 namespace platform {
@@ -65,6 +67,48 @@ TEST_F(QtFaceTest, AKeyFilterMayChangeTheTypedCharacter) {
   Press(edit, QString::fromUtf8("ж"));
   EXPECT_EQ(edit->text(), QString::fromUtf8("Аж"));
   EXPECT_EQ(form.edit.Text(), Utf8ToCp1251("Аж"));
+}
+
+// What an input method commits over a selection, in a single-line field
+// whose text the program set (here longer than the limit, and with line
+// breaks): what the user commits is kept up to its first line break, and
+// the selection goes.
+TEST_F(QtFaceTest, ACommitOverASelectionKeepsTheSingleLineAndTheLimit) {
+  struct Case {
+    const char* set;
+    int from, to;
+    const char* committed;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"\n\t\r", 2, 3, "\r\r\r", "\n\t"},
+      {"\n\t\r", 0, 1, "\nx", "\t\r"},
+      {"\n\t\r", 1, 3, "\r", "\n"},
+      {"ab\r", 2, 3, "\rcd", "ab"},
+      {"abc", 1, 2, "xy\nz", "axc"},
+      {"a", 1, 1, "\r\n", "a"},
+  };
+  TEdit field;
+  field.SetParent(&form);
+  field.SetMaxLength(2);
+  form.Show();
+  auto* edit = static_cast<QLineEdit*>(QtWidget(field));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(c.set)) + " [" + std::to_string(c.from) + ", " +
+                 std::to_string(c.to) + ") " + ::testing::PrintToString(std::string(c.committed)));
+    field.SetText(c.set);
+    edit->setSelection(c.from, c.to - c.from);
+    QInputMethodEvent commit(QString(), {});
+    commit.setCommitString(QString::fromUtf8(c.committed));
+    QApplication::sendEvent(edit, &commit);
+    EXPECT_EQ(field.Text(), c.expected) << "committed";
+    // The same text pasted.
+    field.SetText(c.set);
+    edit->setSelection(c.from, c.to - c.from);
+    QApplication::clipboard()->setText(QString::fromUtf8(c.committed));
+    edit->paste();
+    EXPECT_EQ(field.Text(), c.expected) << "pasted";
+  }
 }
 
 // Every way text comes into an edit or a memo.
@@ -225,6 +269,26 @@ TEST_F(QtFaceTest, ClosingIsDoneWhenMessagesAreNextHandled) {
   EXPECT_EQ(closes, 1);
   EXPECT_FALSE(form.Showing());
   EXPECT_FALSE(QtWidget(form)->isVisible());
+}
+
+// The first show puts the window where the controls' placement says, from
+// the outer rectangle and the work area the face reports: a designed place
+// reaching beyond the screen's corner is pulled back inside it; a centred
+// window lies in the middle.
+TEST_F(QtFaceTest, TheFirstShowPlacesTheWindowAsTheControlsSay) {
+  const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+  form.SetBounds(work.right() - 50, work.bottom() - 40, form.Width(), form.Height());
+  form.Show();
+  const QRect fitted = QtWidget(form)->frameGeometry();
+  EXPECT_EQ(fitted.right(), work.right());
+  EXPECT_EQ(fitted.bottom(), work.bottom());
+
+  Form centred;
+  centred.SetPosition(poScreenCenter);
+  centred.Show();
+  const QRect middle = QtWidget(centred)->frameGeometry();
+  EXPECT_EQ(middle.left() - work.left(), (work.width() - middle.width()) / 2);
+  EXPECT_EQ(middle.top() - work.top(), (work.height() - middle.height()) / 2);
 }
 
 }  // namespace

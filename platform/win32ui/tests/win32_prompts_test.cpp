@@ -222,9 +222,13 @@ TEST(Win32Prompts, FolderPickerShowsTheTitleAndGivesTheChosenFolder) {
     // then selects its root itself: select again until the tree shows the
     // folder chosen.
     // The folder is given by its path and, turn about, by its item list.
+    // On a busy machine Wine fills the tree from Z:\ slowly, so the tries go
+    // on for long (up to a hundred seconds of pumping, inside the test
+    // program's time) before the test gives up; they end as soon as the
+    // folder is seen selected.
     HWND tree = ::FindWindowExW(dialog, nullptr, WC_TREEVIEWW, nullptr);
     PIDLIST_ABSOLUTE item = ::ILCreateFromPathW(game.c_str());
-    for (int tries = 0; tries < 400 && SelectedTreeItem(tree) != L"game"; ++tries) {
+    for (int tries = 0; tries < 4000 && SelectedTreeItem(tree) != L"game"; ++tries) {
       if (tries % 2 == 0 || !item) {
         ::SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(game.c_str()));
       } else {

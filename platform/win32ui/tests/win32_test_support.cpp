@@ -7,6 +7,7 @@
 #include "platform/testing/window_driver_windows.h"
 #include "platform/win32ui/win32_api.h"
 #include "platform/win32ui/win32_face.h"
+#include "platform/win32ui/win32_native.h"
 
 #include <shlobj.h>
 

@@ -56,4 +56,4 @@ cat >"$work/run.sh" <<RUN
 exec wine "$exe"
 RUN
 chmod +x "$work/run.sh"
-"$appears" "$work/run.sh" "$title" 90
+"$appears" "$work/run.sh" "$title" 90 "$work/program folder"

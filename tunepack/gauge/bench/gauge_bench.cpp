@@ -13,6 +13,7 @@
 
 #include "platform/controls/form.h"
 #include "platform/qtui/qt_face.h"
+#include "platform/testing/qt_widgets.h"
 #include "tunepack/gauge/cm_KroGauges.h"
 #include "tunepack/gauge/tests/paint_counting.h"
 

@@ -8,6 +8,7 @@
 
 #include "platform/controls/form.h"
 #include "platform/qtui/qt_face.h"
+#include "platform/testing/qt_widgets.h"
 #include "platform/qtui/qt_font_engine.h"
 #include "platform/testing/recording_prompts.h"
 #include "tunepack/gauge/cm_KroGauges.h"
