@@ -20,17 +20,26 @@ function(system_sources target)
   endforeach()
 endfunction()
 
+# The options of all test code: no optimisation; in the Windows build no
+# debugging information either (the test programs run under Wine, where
+# nobody reads it; without it a test file compiles in about three quarters
+# of the time). The Linux tests keep it, for gdb.
+set(TEST_CODE_OPTIONS -O0)
+if(WIN32)
+  list(APPEND TEST_CODE_OPTIONS -g0)
+endif()
+
 # test_program_settings(<target> <uses Qt>)
 # How every test program is compiled: without optimisation (a test file
 # compiles in about half the time, and the tests run in moments either
 # way), and with the headers nearly every test file starts with
 # precompiled once for the whole build (GoogleTest and the standard
-# library; Qt's widgets for the tests that use Qt) instead of
-# parsed again for each file. The programs themselves keep the build's
+# library; Qt's widgets for the tests that use Qt) instead of parsed again
+# for each file. The tools' programs and libraries keep the build's
 # optimisation. A precompiled header is only used by files compiled with
 # the same options, so the two donors below are compiled as the tests are.
 function(test_program_settings target qt)
-  target_compile_options(${target} PRIVATE -O0)
+  target_compile_options(${target} PRIVATE ${TEST_CODE_OPTIONS})
   if(qt)
     set(donor tests_qt_precompiled)
   else()
@@ -40,7 +49,7 @@ function(test_program_settings target qt)
     set(anchor ${CMAKE_BINARY_DIR}/precompiled/${donor}.cpp)
     file(CONFIGURE OUTPUT ${anchor} CONTENT "// Compiles the tests' precompiled headers.\n")
     add_library(${donor} OBJECT ${anchor})
-    target_compile_options(${donor} PRIVATE -O0)
+    target_compile_options(${donor} PRIVATE ${TEST_CODE_OPTIONS})
     set(headers <gtest/gtest.h> <algorithm> <filesystem> <fstream> <functional> <string> <vector>)
     if(qt)
       # Not <QTest>: Qt's test target defines the folder of each test's own
@@ -53,6 +62,47 @@ function(test_program_settings target qt)
     target_precompile_headers(${donor} PRIVATE ${headers})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${donor})
+endfunction()
+
+# test_support_settings(<folder>): the libraries and programs made in folder
+# and below it of test code alone (the tests' helpers, fixtures and stand-in
+# programs, whose C++ files all lie in a tests/ or testing/ folder of the
+# tree) are compiled as the test programs are, without optimisation. The
+# test programs themselves are set up by add_unit_tests already.
+function(test_support_settings folder)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(options ${target} COMPILE_OPTIONS)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE|OBJECT_LIBRARY)$" OR "-O0" IN_LIST options)
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    set(test_code FALSE)
+    foreach(source IN LISTS sources)
+      if(NOT source MATCHES "\\.(cpp|cc)$")
+        continue()
+      endif()
+      if(NOT IS_ABSOLUTE ${source})
+        set(source ${source_dir}/${source})
+      endif()
+      file(RELATIVE_PATH in_tree ${PROJECT_SOURCE_DIR} ${source})
+      if(in_tree MATCHES "^([^.][^/]*/)*(tests|testing)/")
+        set(test_code TRUE)
+      else()
+        set(test_code FALSE)
+        break()
+      endif()
+    endforeach()
+    if(test_code)
+      target_compile_options(${target} PRIVATE ${TEST_CODE_OPTIONS})
+    endif()
+  endforeach()
+  get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(child IN LISTS children)
+    test_support_settings(${child})
+  endforeach()
 endfunction()
 
 # add_unit_tests(<name> SOURCES <files...> [SYSTEM <pieces...>] LIBS <libs...> [QT])

@@ -35,14 +35,16 @@ test_packages=(
   make
   # The second compiler: a build with it keeps the tree free of warnings there
   # too, runs the plain tests under ASan and UBSan, and its libFuzzer runs
-  # the fuzzers (scripts/fuzz.sh).
-  clang
+  # the fuzzers (scripts/fuzz.sh); the sanitizers' run-time libraries of
+  # Debian 12's clang (14) come in a package of their own.
+  clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils
   # The ping program that asks a window whether it still answers (platform/testing/x11_ping.cpp).
   libx11-dev
-  # The layer check (scripts/check-layers.py).
-  python3
+  # The layer check (scripts/check-layers.py), which lists the sources
+  # with git.
+  python3 git
   fonts-dejavu-extra
   # The per-user install: its menu entries are checked, its file types registered.
   desktop-file-utils shared-mime-info

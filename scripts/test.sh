@@ -1,20 +1,19 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
 #   1. the Linux suite in build/ (g++);
-#   2. the Windows suite in build-windows/ (mingw-w64) under Wine with
+#   2. the clang build in build-clang/ (every warning an error, the tests
+#      included, with ASan and UBSan), where the plain C++ tests (those
+#      without Qt) run again under the sanitizers;
+#   3. the Windows suite in build-windows/ (mingw-w64) under Wine with
 #      Russian system settings (Wine's code page 1251 for non-Unicode
 #      programs), and its window tests again with English ones (code page
 #      1252, as on a Western Windows); scripts/setup.sh (run by build.sh)
-#      makes the two locales;
-#   3. the clang build in build-clang/ (every warning an error, the tests
-#      included, with ASan and UBSan), where the plain C++ tests (those
-#      without Qt) run again under the sanitizers.
-# The builds take turns, each on every core; each suite runs while the next
-# build compiles (much of a suite's time goes to waiting for the programs
-# it starts and for Wine), its output kept in a file and shown when it
-# ends. A build beside a suite runs at the lowest priority, so that the
-# suite's programs get the processor first and the build takes the rest. Each step runs even when one before it fails; the exit code says
-# whether all passed. JOBS=<n> uses n jobs in place of one for each core.
+#      makes the two locales.
+# The builds take turns, each on every core; the first two suites run while
+# the next build compiles, their output kept in a file and shown when they
+# end; the Windows suite runs last, by itself. Each step runs even when one
+# before it fails; the exit code says whether all passed. JOBS=<n> uses n
+# jobs in place of one for each core.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${JOBS:-$(nproc)}
@@ -69,22 +68,23 @@ if "$root/scripts/build.sh"; then
 else
   echo 1 >"$logs/linux.rc"; : >"$logs/linux.log"
 fi
-if nice -n 19 "$root/scripts/build-windows.sh"; then
-  suite windows windows_suite
-else
-  echo 1 >"$logs/windows.rc"; : >"$logs/windows.log"
-fi
-if nice -n 19 "$root/scripts/build-clang.sh"; then
+if "$root/scripts/build-clang.sh"; then
   suite clang sanitized_suite
 else
   echo 1 >"$logs/clang.rc"; : >"$logs/clang.log"
 fi
-
+windows_built=0
+"$root/scripts/build-windows.sh" && windows_built=1
 finished linux && linux=0
-finished windows && windows=0
 finished clang && clang=0
+# The Windows suite last, by itself: its windows and Wine's programs take
+# their turns on one desktop, and a build beside them can make them miss
+# their time on a busy machine.
+if [ $windows_built = 1 ]; then
+  windows_suite && windows=0
+fi
 
 [ $linux = 0 ] || echo "The Linux suite failed." >&2
-[ $windows = 0 ] || echo "The Windows suite failed." >&2
 [ $clang = 0 ] || echo "The clang build or its tests under the sanitizers failed." >&2
+[ $windows = 0 ] || echo "The Windows suite failed." >&2
 [ $linux = 0 ] && [ $windows = 0 ] && [ $clang = 0 ]
