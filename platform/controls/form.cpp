@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app/application.h"
+#include "platform/controls/face.h"
 
 namespace platform {
 
@@ -82,6 +83,20 @@ void TForm::AboutToShow() {
   if (shown_once_) return;
   shown_once_ = true;
   if (OnShow) RunHandler(OnShow);
+  // The start files are taken once the window is on the screen, so that a
+  // message about one of them (a file that is no project, one that cannot
+  // be read) comes over the window instead of before it.
+  if (Face* face = CurrentFace()) {
+    face->Post([this, alive = std::weak_ptr<bool>(alive_)] {
+      if (!alive.expired()) TakeStartFiles();
+    });
+  } else {
+    TakeStartFiles();
+  }
+}
+
+void TForm::TakeStartFiles() {
+  if (has_closed_) return;
   std::vector<std::string> start_files = std::move(start_files_);
   start_files_.clear();
   if (!start_files.empty() && !close_asked_) FilesDropped(start_files);

@@ -7,6 +7,7 @@
 // program was started with; OnFilesHanded the files of later starts of the
 // program that handed them to this one.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,9 @@ class TForm : public TWinControl {
  private:
   void CreateNatives(TWinControl& container);
   void FocusFirst();
+  // Hands the start files, then the files of later starts that came
+  // meanwhile, to the form's handlers.
+  void TakeStartFiles();
 
   TFormBorderStyle border_style_ = bsSizeable;
   TPosition position_ = poDesigned;
@@ -114,6 +118,9 @@ class TForm : public TWinControl {
   bool takes_handed_ = false;  // the start files have been handed on
   std::vector<std::string> start_files_;
   std::vector<std::string> handed_early_;
+  // Lives as long as the form: a task posted to the face by the form runs
+  // only while it does.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The order the tab key visits the form's controls: each container's tab

@@ -315,5 +315,22 @@ TEST_F(QuestWindowTest, AProjectDroppedOnAFieldIsLoaded) {
   EXPECT_TRUE(prompts.shown.empty());
 }
 
+// A start file that is no project (here one far larger than any) is
+// refused with a box that comes over the window: the window is on the
+// screen first, and the box only once the messages run.
+TEST_F(QuestWindowTest, AStartFileThatIsNoProjectIsRefusedOverTheShownWindow) {
+  folder.Write("project/huge.qti", "[Qtm]\r\nquestID=huge\r\n" + std::string(3 << 20, ';'));
+  bool window_seen = false;
+  prompts.on_message = [&](const std::string&) { window_seen = QtWidget(*form)->isVisible(); };
+  form = std::make_unique<TForm1>();
+  form->SetStartFiles({folder / "project/huge.qti"});
+  form->Show();
+  EXPECT_TRUE(prompts.shown.empty()) << "the box came before the window";
+  for (int i = 0; i < 100 && prompts.shown.empty(); ++i) QCoreApplication::processEvents();
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_TRUE(window_seen);
+  EXPECT_EQ(Shown(form->Edit1), "");
+}
+
 }  // namespace
 }  // namespace taskgen
