@@ -180,6 +180,7 @@ TEST(QtPrompts, EveryBoxAndDialogSpeaksRussian) {
   const Window windows[] = {
       {"message box", false, [&] { prompts.ShowMessage("Tunepack", "x"); }},
       {"error box", false, [&] { prompts.ShowError("Tunepack", "Cannot open file x"); }},
+      {"question box", false, [&] { prompts.Ask("Tunepack", "x"); }},
       {"open dialog", true, [&] { prompts.ChooseFiles(open); }},
       {"save dialog", true, [&] { prompts.ChooseFiles(save); }},
       {"folder dialog", true, [&] { prompts.ChooseFolder("t"); }},
