@@ -19,13 +19,15 @@ set -euo pipefail
 
 build=$(cd "${1:?usage: $0 <build dir> <work dir>}" && pwd)
 mkdir -p "${2:?usage: $0 <build dir> <work dir>}"
-work=$(cd "$2" && pwd)
+# Everything goes into a fresh folder of its own inside the work folder, so
+# that nothing already there is ever replaced or deleted.
+work=$(mktemp -d "$(cd "$2" && pwd)/window_ping_bench.XXXXXX")
+echo "Working in $work" >&2
 seconds=${TRACK_SECONDS:-120}
 busy=${BUSY:-1}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
-rm -rf "$work/prog" "$work/game" "$work/tracks" "$work/busy"
 mkdir -p "$work/prog" "$work/game" "$work/tracks" "$work/busy"
 cp "$build/bin/tunepack/lame.exe" "$build/bin/tunepack/oggenc2.exe" "$work/prog/"
 cp "$build/tunepack/bench/tunepack_window_run_driver" "$work/prog/"
