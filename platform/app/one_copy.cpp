@@ -4,26 +4,18 @@
 #include <cstdio>
 #include <thread>
 
+#include "platform/text/fnv1a.h"
+
 namespace platform {
 namespace {
 
 constexpr char kMark[] = "handed files 1";
 
-// FNV-1a, 64 bits: the same on every system and compiler.
-std::uint64_t Hash(const std::string& text) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const unsigned char c : text) {
-    hash ^= c;
-    hash *= 1099511628211ull;
-  }
-  return hash;
-}
-
 }  // namespace
 
 std::string OneCopyName(const std::string& tool, const std::string& folder) {
   char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(Hash(folder)));
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(Fnv1a(folder)));
   return tool + "-" + hex;
 }
 

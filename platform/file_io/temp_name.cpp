@@ -4,20 +4,12 @@
 #include <atomic>
 #include <random>
 
+#include "platform/text/fnv1a.h"
+
 namespace platform {
 namespace {
 
 constexpr char kDigits[] = "0123456789abcdef";
-
-// FNV-1a, 64 bits: the same bytes give the same digits on every system.
-std::uint64_t Hash(std::string_view bytes) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
-  }
-  return hash;
-}
 
 std::string Hex(std::uint64_t value, int digits) {
   std::string text;
@@ -29,14 +21,14 @@ constexpr size_t kUniqueDigits = 8;
 constexpr size_t kCheckDigits = 4;
 
 std::string Check(std::string_view stem, std::string_view unique) {
-  return Hex(Hash(std::string(stem) + std::string(unique)) & 0xFFFF, kCheckDigits);
+  return Hex(Fnv1a(std::string(stem) + std::string(unique)) & 0xFFFF, kCheckDigits);
 }
 
 bool IsSmallHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 
 }  // namespace
 
-std::string TempNameStem(std::string_view file_name) { return ".~" + Hex(Hash(file_name), 16) + "."; }
+std::string TempNameStem(std::string_view file_name) { return ".~" + Hex(Fnv1a(file_name), 16) + "."; }
 
 std::string TempNameFor(std::string_view file_name, std::uint32_t unique) {
   const std::string stem = TempNameStem(file_name);

@@ -4,6 +4,7 @@
 
 #include "platform/file_io/file_access.h"
 #include "platform/file_io/file_reader.h"
+#include "platform/text/fnv1a.h"
 
 namespace tunepack {
 
@@ -14,15 +15,12 @@ std::optional<Fingerprint> FingerprintOf(const std::string& path) {
   if (reader.Open(path) != 0) return std::nullopt;
   Fingerprint print;
   print.size = reader.Size();
-  print.hash = 14695981039346656037ull;
+  print.hash = platform::kFnv1aStart;
   constexpr std::size_t kPiece = 1 << 20;
   for (std::uint64_t offset = 0; offset < print.size;) {
     const std::string piece = reader.ReadAt(offset, kPiece);
     if (piece.empty()) return std::nullopt;
-    for (const char c : piece) {
-      print.hash ^= static_cast<unsigned char>(c);
-      print.hash *= 1099511628211ull;
-    }
+    print.hash = platform::Fnv1a(piece, print.hash);
     offset += piece.size();
   }
   return print;

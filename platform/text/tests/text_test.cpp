@@ -2,6 +2,7 @@
 
 #include "platform/testing/names_with_own_letters.h"
 #include "platform/text/cp1251.h"
+#include "platform/text/fnv1a.h"
 #include "platform/text/trim.h"
 #include "platform/text/utf16.h"
 #include "platform/text/utf8.h"
@@ -147,6 +148,16 @@ TEST(Utf16Le, RoundTripsEveryPlaneAndMendsBrokenUnits) {
   // A lone high or low surrogate becomes U+FFFD; an odd last byte is dropped.
   EXPECT_EQ(Utf16LeToUtf8(std::string("\x3C\xD8" "a\0" "\xB8\xDF" "b", 7)),
             "\xEF\xBF\xBD" "a" "\xEF\xBF\xBD");
+}
+
+// The published FNV-1a 64 values, and a hash made piece by piece equal to
+// the whole: temporary-file names and file fingerprints stay the same from
+// version to version and system to system.
+TEST(Fnv1a, GivesThePublishedValuesWholeOrInPieces) {
+  EXPECT_EQ(Fnv1a(""), 0xcbf29ce484222325ull);
+  EXPECT_EQ(Fnv1a("a"), 0xaf63dc4c8601ec8cull);
+  EXPECT_EQ(Fnv1a("foobar"), 0x85944171f73967e8ull);
+  EXPECT_EQ(Fnv1a("bar", Fnv1a("foo")), Fnv1a("foobar"));
 }
 
 }  // namespace
