@@ -29,6 +29,21 @@ if(WIN32)
   list(APPEND TEST_CODE_OPTIONS -g0)
 endif()
 
+# The Windows build links its test programs with LLVM's lld when it is
+# there: GNU ld takes about four seconds for each statically linked test
+# program, lld a tenth of one. Debian's mingw-w64 GCC has GNU ld built in
+# and does not take -fuse-ld, so a specs file names lld as its linker. The
+# programs that ship keep GNU ld; without lld the tests do too.
+set(TEST_LINK_OPTIONS)
+if(WIN32)
+  find_program(TEST_LINKER_LLD ld.lld)
+  if(TEST_LINKER_LLD)
+    set(specs ${CMAKE_BINARY_DIR}/test_linker.specs)
+    file(CONFIGURE OUTPUT ${specs} CONTENT "*linker:\n${TEST_LINKER_LLD}\n\n")
+    set(TEST_LINK_OPTIONS -fno-use-linker-plugin -specs=${specs})
+  endif()
+endif()
+
 # test_program_settings(<target> <uses Qt>)
 # How every test program is compiled: without optimisation (a test file
 # compiles in about half the time, and the tests run in moments either
@@ -40,6 +55,7 @@ endif()
 # the same options, so the two donors below are compiled as the tests are.
 function(test_program_settings target qt)
   target_compile_options(${target} PRIVATE ${TEST_CODE_OPTIONS})
+  target_link_options(${target} PRIVATE ${TEST_LINK_OPTIONS})
   if(qt)
     set(donor tests_qt_precompiled)
   else()
@@ -67,8 +83,9 @@ endfunction()
 # test_support_settings(<folder>): the libraries and programs made in folder
 # and below it of test code alone (the tests' helpers, fixtures and stand-in
 # programs, whose C++ files all lie in a tests/ or testing/ folder of the
-# tree) are compiled as the test programs are, without optimisation. The
-# test programs themselves are set up by add_unit_tests already.
+# tree) are compiled as the test programs are, without optimisation, and
+# such programs are linked as they are. The test programs themselves are set
+# up by add_unit_tests already.
 function(test_support_settings folder)
   get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target IN LISTS targets)
@@ -97,6 +114,9 @@ function(test_support_settings folder)
     endforeach()
     if(test_code)
       target_compile_options(${target} PRIVATE ${TEST_CODE_OPTIONS})
+      if(type STREQUAL "EXECUTABLE")
+        target_link_options(${target} PRIVATE ${TEST_LINK_OPTIONS})
+      endif()
     endif()
   endforeach()
   get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)

@@ -5,8 +5,9 @@
 # kind of file the compiler takes (written from the root, relative, through
 # another file, in a .hpp, .cc or .inl, a system header, through a macro),
 # and check-layers.py must fail on that copy, naming the rule the case
-# breaks. The last case is one only the compiler's own dependency list
-# shows: it is compiled, and the check reads what the compiler wrote.
+# breaks. The last cases are ones only the compiler's own dependency list
+# shows: they are compiled, and the check reads what the compiler wrote,
+# for one file and for files compiled together as one.
 set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 check=$root/scripts/check-layers.py
@@ -117,6 +118,38 @@ else
     echo "As expected, the sources alone do not show an include through a macro."
   fi
   caught "an include of platform/controls/form.h through a macro in $planted" "$logic" --build "$copy/build"
+fi
+rm -f "$copy/tree/$planted"
+
+# Files compiled together as one (a unity build) leave one dependency list
+# for the group. A window file's include of the controls is not blamed on
+# the logic file beside it, and a logic file of the group that brings the
+# controls in through a macro is caught: the check reads it alone, with
+# the group's compile command.
+group_dir=$copy/build/taskgen/CMakeFiles/taskgen_window.dir/Unity
+mkdir -p "$group_dir"
+group=$group_dir/unity_0_cxx.cxx
+printf '[{"directory": "%s", "file": "%s", "command": "%s -std=c++20 -I%s -o %s.o -c %s"}]\n' \
+  "$copy/build" "$group" "${CXX:-c++}" "$copy/tree" "$group" "$group" >"$copy/build/compile_commands.json"
+compile_group() {  # compile_group <member>...: writes the group and its dependency list
+  : >"$group"
+  for member in "$@"; do printf '#include "%s"\n' "$copy/tree/$member" >>"$group"; done
+  "${CXX:-c++}" -std=c++20 -I"$copy/tree" -M -MF "$group.o.d" -MT "$group.o" "$group" 2>"$copy/cc.err"
+}
+rm -f "$obj_dir/planted_macro.cpp.o.d"
+if ! compile_group taskgen/logic/quest_record.cpp taskgen/window/form1.cpp; then
+  echo "Cannot compile a group for its dependency list:"; sed 's/^/    /' "$copy/cc.err"
+  failed=1
+elif ! out=$("$check" --build "$copy/build" "$copy/tree" 2>&1); then
+  echo "A window file and a logic file compiled together are blamed for each other's includes:"
+  printf '%s\n' "$out" | sed 's/^/    /'
+  failed=1
+else
+  echo "Held: a window file and a logic file compiled together."
+  printf '#define PLANTED_HEADER "platform/controls/form.h"\n#include PLANTED_HEADER\n' >"$copy/tree/$planted"
+  compile_group taskgen/window/form1.cpp "$planted" taskgen/logic/quest_record.cpp
+  caught "an include of platform/controls/form.h through a macro in $planted, compiled together with a window file" \
+    "$logic" --build "$copy/build"
 fi
 rm -f "$copy/tree/$planted"
 

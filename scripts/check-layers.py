@@ -37,8 +37,10 @@ rule broken (each one listed, with the chain of includes); 2: the check
 could not run.
 """
 
+import json
 import os
 import re
+import shlex
 import subprocess
 import sys
 
@@ -376,34 +378,120 @@ def depfile_lists(build):
                         yield head.strip(), deps
 
 
+def unity_members(real_root, source):
+    """The files of the tree a unity source of CMake's (Unity/unity_*.cxx)
+    compiles together, in order; empty for any other source."""
+    if not re.search(r"/Unity/unity_[^/]*\.c[a-z+]*$", source) or not os.path.isfile(source):
+        return []
+    members = []
+    with open(source, encoding="utf-8", errors="replace") as f:
+        for line in f:
+            m = INCLUDE.match(line)
+            if m:
+                path = os.path.realpath(m.group(2))
+                if path.startswith(real_root + "/"):
+                    members.append(os.path.relpath(path, real_root))
+    return members
+
+
+def compile_commands(build):
+    """{source: (folder, arguments, source)} from the build's compile_commands.json."""
+    path = os.path.join(build, "compile_commands.json")
+    try:
+        with open(path, encoding="utf-8") as f:
+            entries = json.load(f)
+    except (OSError, ValueError) as e:
+        raise CheckError("cannot read %s (the build compiles files together, and the check needs "
+                         "the commands to compile one alone): %s" % (path, e))
+    commands = {}
+    for e in entries:
+        args = e["arguments"] if "arguments" in e else shlex.split(e["command"])
+        source = os.path.realpath(os.path.join(e["directory"], e["file"]))
+        commands[source] = (e["directory"], args, source)
+    return commands
+
+
+def alone_dependencies(real_root, command, member):
+    """What member brings in when the compiler reads it by itself, with the
+    options of the unity source it is part of (the compiler's -M list)."""
+    folder, args, source = command
+    cut = []
+    skip = False
+    for a in args:
+        if skip:
+            skip = False
+        elif a in ("-o", "-MT", "-MF", "-MQ"):
+            skip = True
+        elif a in ("-c", "-MD", "-MMD"):
+            continue
+        elif os.path.realpath(os.path.join(folder, a)) == source:
+            cut.append(os.path.join(real_root, member))
+        else:
+            cut.append(a)
+    done = subprocess.run(cut + ["-M"], cwd=folder, capture_output=True, text=True)
+    if done.returncode != 0:
+        raise CheckError("cannot list what %s brings in by itself: %s" % (member, done.stderr.strip()))
+    text = done.stdout.replace("\\\n", " ")
+    deps = []
+    for rule in text.split("\n"):
+        head, _, tail = rule.partition(": ")
+        deps += [d.replace("\0", " ") for d in tail.replace("\\ ", "\0").split()]
+    return [os.path.realpath(os.path.join(folder, d)) for d in deps]
+
+
 def check_build(root, build, rules, report):
     real_root = os.path.realpath(root)
     mingw = tuple(os.path.realpath(d) + "/" for d in MINGW_INCLUDE_FOLDERS)
+
+    def target_of(p):
+        """What a dependency is to the rules: a tree path, an External, or None."""
+        if p.startswith(real_root + "/"):
+            rel = os.path.relpath(p, real_root)
+            return rel if rel.split("/")[0] in TREE_PARTS else None
+        if QT_PATH.search(p):
+            return External(p, "qt")
+        if p.startswith(mingw) and WINDOWS_API.match(os.path.basename(p)):
+            return External(p, "windows")
+        return None
+
+    def check(origin, resolved, where):
+        for p in resolved:
+            target = target_of(p)
+            if target is None or target == origin:
+                continue
+            rule = rules.transitive(origin, target)
+            if rule:
+                report(rule, "%s (%s) brings in %s" % (origin, where, target))
+
     objects = 0
+    commands = None
     for obj, deps in depfile_lists(build):
         resolved = [os.path.realpath(os.path.join(build, d)) for d in deps]
+        members = unity_members(real_root, resolved[0]) if resolved else []
+        if members:
+            # Files compiled together share one list of what they brought in.
+            # Where a file of the group may not have something of that list,
+            # the compiler lists that file's own includes, read alone.
+            objects += len(members)
+            targets = [t for t in map(target_of, resolved) if t is not None]
+            doubtful = [m for m in members
+                        if any(t != m and rules.transitive(m, t) for t in targets)]
+            if doubtful and commands is None:
+                commands = compile_commands(build)
+            for m in doubtful:
+                command = commands.get(resolved[0])
+                if command is None:
+                    raise CheckError("no compile command for %s in %s/compile_commands.json"
+                                     % (resolved[0], build))
+                check(m, alone_dependencies(real_root, command, m), "compiled alone, as in %s" % obj)
+            continue
         inside = [os.path.relpath(p, real_root) for p in resolved if p.startswith(real_root + "/")]
         sources = [p for p in inside if os.path.splitext(p)[1] in COMPILED_EXTENSIONS
                    and p.split("/")[0] in TREE_PARTS]
         if not sources or not os.path.isfile(os.path.join(real_root, sources[0])):
             continue  # not one of ours (GoogleTest, a generated file), or a file since removed
-        origin = sources[0]
         objects += 1
-        for p, full in zip(resolved, deps):
-            if p.startswith(real_root + "/"):
-                rel = os.path.relpath(p, real_root)
-                if rel.split("/")[0] not in TREE_PARTS or rel == origin:
-                    continue
-                target = rel
-            elif QT_PATH.search(p):
-                target = External(p, "qt")
-            elif p.startswith(mingw) and WINDOWS_API.match(os.path.basename(p)):
-                target = External(p, "windows")
-            else:
-                continue
-            rule = rules.transitive(origin, target)
-            if rule:
-                report(rule, "%s (compiled as %s) brings in %s" % (origin, obj, target))
+        check(sources[0], resolved, "compiled as %s" % obj)
     if objects == 0:
         raise CheckError("no dependency lists of our sources in the build %s: build it first" % build)
     return objects

@@ -6,9 +6,9 @@
 #      without Qt) run again under the sanitizers;
 #   3. the Windows suite in build-windows/ (mingw-w64) under Wine with
 #      Russian system settings (Wine's code page 1251 for non-Unicode
-#      programs), and its window tests again with English ones (code page
-#      1252, as on a Western Windows); scripts/setup.sh (run by build.sh)
-#      makes the two locales.
+#      programs), its window tests at the same time again with English ones
+#      (code page 1252, as on a Western Windows) in a Wine of their own;
+#      scripts/setup.sh (run by build.sh) makes the two locales.
 # The builds take turns, each on every core; the first two suites run while
 # the next build compiles, their output kept in a file and shown when they
 # end; the Windows suite runs last, by itself. Each step runs even when one
@@ -43,18 +43,24 @@ linux_suite() {
 utf8_locale() {
   locale -a 2>/dev/null | grep -qix "$1\.utf-\?8" && echo "$1.UTF-8"
 }
-windows_suite() {
-  local russian english status=0
+# Wine's prefixes for the Windows suite (cmake/wine_tests.cmake): the
+# Russian one and the English one of the window tests, each made under its
+# own settings, while the Windows build compiles.
+wine_prefixes() {
+  local russian english
   russian=$(utf8_locale ru_RU) english=$(utf8_locale en_US)
-  [ -n "$russian" ] || echo "No Russian locale (ru_RU.UTF-8): the Windows suite runs with the current one."
-  [ -n "$english" ] || echo "No English locale (en_US.UTF-8): the window tests run once."
-  cd "$root/build-windows" || return 1
-  LC_ALL=${russian:-${LC_ALL:-}} ctest --output-on-failure -j"$jobs" --timeout 600 || status=1
+  LC_ALL=${russian:-${LC_ALL:-}} "$root/cmake/wine/wine_server.sh" prefix "$root/build-windows/wine" || return 1
   if [ -n "$english" ]; then
-    LC_ALL=$english ctest --output-on-failure -j"$jobs" --timeout 600 \
-      -R 'win32ui|win32_window|win32_run|window_appears_on_wine' || status=1
+    LC_ALL=$english "$root/cmake/wine/wine_server.sh" prefix "$root/build-windows/wine-en" || return 1
   fi
-  return $status
+}
+windows_suite() {
+  local russian
+  russian=$(utf8_locale ru_RU)
+  [ -n "$russian" ] || echo "No Russian locale (ru_RU.UTF-8): the Windows suite runs with the current one."
+  [ -n "$(utf8_locale en_US)" ] || echo "No English locale (en_US.UTF-8): the window tests run once."
+  cd "$root/build-windows" || return 1
+  LC_ALL=${russian:-${LC_ALL:-}} ctest --output-on-failure -j"$jobs" --timeout 600
 }
 
 # The plain C++ tests once more, built by clang with the sanitizers.
@@ -73,10 +79,15 @@ if "$root/scripts/build-clang.sh"; then
 else
   echo 1 >"$logs/clang.rc"; : >"$logs/clang.log"
 fi
+# Making a Wine prefix mostly waits; it fits beside the compiler. Should
+# it fail, the suite's own fixture tries again and says why.
+mkdir -p "$root/build-windows"
+suite prefixes wine_prefixes
 windows_built=0
 "$root/scripts/build-windows.sh" && windows_built=1
 finished linux && linux=0
 finished clang && clang=0
+finished prefixes >/dev/null || true
 # The Windows suite last, by itself: its windows and Wine's programs take
 # their turns on one desktop, and a build beside them can make them miss
 # their time on a busy machine.

@@ -1,16 +1,19 @@
 #!/bin/sh
-# wine_server.sh up|down <wine folder>
+# wine_server.sh up|down|prefix <wine folder>
 #
-# up:   makes the test prefix <wine folder>/prefix the first time (wineboot,
-#       headless: no display, no network, Mono and Gecko switched off, the
-#       null graphics driver), then starts one persistent Wine server for it
-#       that every test program of the run shares.
-# down: ends that server and every Wine process of the prefix.
+# up:     makes the test prefix <wine folder>/prefix the first time (wineboot,
+#         headless: no display, no network, Mono and Gecko switched off, the
+#         null graphics driver), then starts one persistent Wine server for
+#         it that every test program of the run shares.
+# down:   ends that server and every Wine process of the prefix.
+# prefix: only makes the prefix when it is not there yet, and leaves no
+#         server behind (scripts/test.sh has it made while the Windows build
+#         compiles).
 set -u
 what=${1:-}
 dir=${2:-}
-if [ -z "$dir" ] || { [ "$what" != up ] && [ "$what" != down ]; }; then
-  echo "usage: $0 up|down <wine folder>" >&2
+if [ -z "$dir" ] || { [ "$what" != up ] && [ "$what" != down ] && [ "$what" != prefix ]; }; then
+  echo "usage: $0 up|down|prefix <wine folder>" >&2
   exit 2
 fi
 export WINEPREFIX="$dir/prefix"
@@ -64,6 +67,11 @@ if [ ! -f "$dir/prefix.ready" ]; then
   fi
   touch "$dir/prefix.ready"
   echo "prefix made in $(( $(date +%s) - start )) s"
+fi
+if [ "$what" = prefix ]; then
+  wineserver -k 2>/dev/null
+  wineserver -w 2>/dev/null
+  exit 0
 fi
 
 # -p: the server stays when the last program ends, until "down". It runs on

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/testing/live_processes.h"
+#include "platform/testing/native_path.h"
 #include "platform/text/utf16_windows.h"
 
 namespace platform::testing {
@@ -23,7 +24,7 @@ bool Alive(int pid, DWORD ms) {
 std::vector<int> LiveProcesses(const std::string& pid_file) {
   std::vector<int> pids;
   {
-    std::ifstream in(std::filesystem::path(Utf8ToUtf16(pid_file)));
+    std::ifstream in(NativePath(pid_file));
     for (int pid; in >> pid;) pids.push_back(pid);
   }
   std::vector<int> live;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/native_path.h"
 #include "platform/text/utf16_windows.h"
 
 // Windows gives a test no small disk of its own making. The test run lends
@@ -17,10 +18,6 @@
 // the tests that need one skip. The size is the lent disk's.
 
 namespace platform::testing {
-namespace {
-std::filesystem::path Native(const std::string& path) { return std::filesystem::path(Utf8ToUtf16(path)); }
-}  // namespace
-
 SmallDisk::SmallDisk(size_t) {
   const char* lent = std::getenv("SMALL_DISK");
   if (lent == nullptr || *lent == '\0') return;
@@ -34,11 +31,11 @@ SmallDisk::SmallDisk(size_t) {
 SmallDisk::~SmallDisk() {
   if (!mounted_) return;
   std::error_code ec;
-  for (auto it = std::filesystem::recursive_directory_iterator(Native(path_), ec);
+  for (auto it = std::filesystem::recursive_directory_iterator(NativePath(path_), ec);
        it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     ::SetFileAttributesW(it->path().c_str(), FILE_ATTRIBUTE_NORMAL);
   }
-  std::filesystem::remove_all(Native(path_), ec);
+  std::filesystem::remove_all(NativePath(path_), ec);
 }
 
 void SmallDisk::Fill() const {

@@ -7,13 +7,12 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "platform/testing/native_path.h"
 #include "platform/text/utf16_windows.h"
 
 namespace platform::testing {
 namespace fs = std::filesystem;
 namespace {
-
-fs::path Native(const std::string& path) { return fs::path(Utf8ToUtf16(path)); }
 
 void SetReadOnlyAttribute(const std::wstring& path, bool read_only) {
   const DWORD attributes = ::GetFileAttributesW(path.c_str());
@@ -43,25 +42,25 @@ TempFolder::TempFolder() {
 
 TempFolder::~TempFolder() {
   std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(Native(path_), ec);
+  for (auto it = fs::recursive_directory_iterator(NativePath(path_), ec);
        it != fs::recursive_directory_iterator(); it.increment(ec)) {
     SetReadOnlyAttribute(it->path().wstring(), false);
   }
-  fs::remove_all(Native(path_), ec);
+  fs::remove_all(NativePath(path_), ec);
 }
 
 void TempFolder::Write(std::string_view name, std::string_view bytes) const {
-  std::ofstream out(Native(path_ + std::string(name)), std::ios::binary | std::ios::trunc);
+  std::ofstream out(NativePath(path_ + std::string(name)), std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write test file " + std::string(name));
 }
 
 void TempFolder::MakeDir(std::string_view name) const {
-  fs::create_directories(Native(path_ + std::string(name)));
+  fs::create_directories(NativePath(path_ + std::string(name)));
 }
 
 std::string ReadFile(const std::string& path) {
-  std::ifstream in(Native(path), std::ios::binary);
+  std::ifstream in(NativePath(path), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

@@ -7,6 +7,7 @@
 #include "platform/file_io/temp_name.h"
 #include "platform/testing/file_holder.h"
 #include "platform/testing/user_lookalikes.h"
+#include "platform/testing/native_path.h"
 #include "platform/text/utf16_windows.h"
 
 namespace platform::testing {
@@ -18,7 +19,7 @@ struct UserLookalikes::Held {
 };
 
 void UserLookalikes::WriteUserFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(std::filesystem::path(Utf8ToUtf16(path)), std::ios::binary | std::ios::trunc);
+  std::ofstream out(NativePath(path), std::ios::binary | std::ios::trunc);
   out << bytes;
   if (!out) throw std::runtime_error("cannot write " + path);
 }

@@ -24,8 +24,6 @@ using platform::DirectoryExists;
 using platform::FileExists;
 using platform::testing::ReadFile;
 
-enum Faction { kDolg, kFreedom, kBandit, kStalker, kNewbie, kMilitary };
-
 class GameBackup : public MusicTest {
  protected:
   GameBackup() { InstallFakePrograms(); }

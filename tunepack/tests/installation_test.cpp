@@ -27,8 +27,6 @@ using platform::FileExists;
 using platform::testing::ReadFile;
 using platform::testing::SetReadOnly;
 
-enum Faction { kDolg, kFreedom, kBandit, kStalker, kNewbie, kMilitary };
-
 using CreateMusic = MusicTest;
 
 TEST_F(CreateMusic, WithoutATickedFactionOnlyTellsTheUser) {

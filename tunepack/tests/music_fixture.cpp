@@ -39,10 +39,6 @@ std::string FakeOgg(const std::string& content) {
   return ogg + content;
 }
 
-std::filesystem::path NativePath(const std::string& utf8) {
-  return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
-}
-
 std::set<std::string> Tree(const std::string& root) {
   namespace fs = std::filesystem;
   std::set<std::string> files;

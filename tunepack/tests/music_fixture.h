@@ -15,6 +15,7 @@
 #include "platform/file_io/program_folder.h"
 #include "platform/file_io/path_delim.h"
 #include "platform/testing/error_codes.h"
+#include "platform/testing/native_path.h"
 #include "platform/testing/recording_prompts.h"
 #include "platform/testing/temp_folder.h"
 #include "tunepack/music/music_installer.h"
@@ -56,6 +57,9 @@ class FakeTracks : public TrackList {
   std::string Entry(int position) const override { return entries.at(static_cast<size_t>(position)); }
   std::vector<std::string> entries;
 };
+
+// The factions in the order of the window's boxes, for FakeFactions::ticked.
+enum Faction { kDolg, kFreedom, kBandit, kStalker, kNewbie, kMilitary };
 
 class FakeFactions : public FactionBoxes {
  public:
@@ -124,8 +128,7 @@ std::vector<Event> Events(const std::string& folder);
 // Position in events of the start or end of program for track n (-1: none).
 int Find(const std::vector<Event>& events, bool start, const std::string& program, int n);
 
-// A UTF-8 path as the file system takes it.
-std::filesystem::path NativePath(const std::string& utf8);
+using platform::testing::NativePath;
 // Every file below root (none when root is missing), relative to it, with
 // '/' between the folders.
 std::set<std::string> Tree(const std::string& root);

@@ -136,7 +136,7 @@ TEST(FaceRules, SettingAFaceInstallsItsFontEngineAndItsMessageHandling) {
   Application().ProcessMessages();  // no face, nothing to call
 }
 
-struct Painted : TCustomControl {
+struct PaintingControl : TCustomControl {
   TBitmap picture;
   std::string error;  // raised by the paint when set
   void PaintPicture() override {
@@ -149,7 +149,7 @@ TEST(FaceRules, GroupBoxesAndControlsOutsideTheTabOrderTakeNoFocus) {
   TForm form;
   TGroupBox group;
   TButton button, untabbed;
-  Painted gauge;
+  PaintingControl gauge;
   group.SetTabOrder(0);
   button.SetTabOrder(1);
   EXPECT_FALSE(group.TakesFocus());  // it hands the focus on to its controls
@@ -167,7 +167,7 @@ TEST(FaceRules, GroupBoxesAndControlsOutsideTheTabOrderTakeNoFocus) {
 // shows at once.
 TEST(FaceRules, APaintErrorWaitsForTheMessagesOneAtATime) {
   testing::RecordingPrompts prompts;
-  Painted painted;
+  PaintingControl painted;
   painted.SetBounds(0, 0, 4, 4);
   painted.error = "first";
   painted.PictureForScreen();
@@ -230,7 +230,7 @@ TEST(FaceRules, AWindowIsCentredOrFittedIntoTheWorkArea) {
 // in a container and is not hidden itself.
 TEST(FaceRules, TheFrameShowsWhileTheControlIsFramedPlacedAndNotHidden) {
   TForm form;
-  Painted painted;
+  PaintingControl painted;
   EXPECT_FALSE(painted.ShowsFrame());
   painted.SetFramed(true);
   EXPECT_FALSE(painted.ShowsFrame());  // no container to draw it
