@@ -44,7 +44,7 @@ if(WIN32)
   endif()
 endif()
 
-# test_program_settings(<target> <uses Qt>)
+# test_program_settings(<target> <kind>)
 # How every test program is compiled: without optimisation (a test file
 # compiles in about half the time, and the tests run in moments either
 # way), and with the headers nearly every test file starts with
@@ -52,14 +52,21 @@ endif()
 # library; Qt's widgets for the tests that use Qt) instead of parsed again
 # for each file. The tools' programs and libraries keep the build's
 # optimisation. A precompiled header is only used by files compiled with
-# the same options, so the two donors below are compiled as the tests are.
-function(test_program_settings target qt)
+# the same options and macros, so there is one donor for each kind of test
+# program, compiled as those tests are: plain, and qt (the Qt tests and
+# those linking the Qt face). The kind win32 (those linking the Win32 face,
+# which defines UNICODE and NOMINMAX for its users) gets none: its four
+# programs are compiled in about as many groups, and a header of their own
+# would take as long to make as it saved.
+function(test_program_settings target kind)
   target_compile_options(${target} PRIVATE ${TEST_CODE_OPTIONS})
   target_link_options(${target} PRIVATE ${TEST_LINK_OPTIONS})
-  if(qt)
-    set(donor tests_qt_precompiled)
-  else()
+  if(kind STREQUAL "win32")
+    return()
+  elseif(kind STREQUAL "plain")
     set(donor tests_precompiled)
+  else()
+    set(donor tests_${kind}_precompiled)
   endif()
   if(NOT TARGET ${donor})
     set(anchor ${CMAKE_BINARY_DIR}/precompiled/${donor}.cpp)
@@ -67,13 +74,12 @@ function(test_program_settings target qt)
     add_library(${donor} OBJECT ${anchor})
     target_compile_options(${donor} PRIVATE ${TEST_CODE_OPTIONS})
     set(headers <gtest/gtest.h> <algorithm> <filesystem> <fstream> <functional> <string> <vector>)
-    if(qt)
+    target_link_libraries(${donor} PRIVATE GTest::gtest)
+    if(kind STREQUAL "qt")
       # Not <QTest>: Qt's test target defines the folder of each test's own
       # sources, which would make the header differ from program to program.
-      target_link_libraries(${donor} PRIVATE GTest::gtest Qt6::Widgets)
+      target_link_libraries(${donor} PRIVATE Qt6::Widgets)
       list(APPEND headers <QApplication> <QWidget>)
-    else()
-      target_link_libraries(${donor} PRIVATE GTest::gtest)
     endif()
     target_precompile_headers(${donor} PRIVATE ${headers})
   endif()
@@ -145,7 +151,11 @@ function(add_unit_tests name)
     add_executable(${name} ${T_SOURCES})
     system_sources(${name} ${T_SYSTEM})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
-    test_program_settings(${name} FALSE)
+    if(platform_win32ui IN_LIST T_LIBS)
+      test_program_settings(${name} win32)
+    else()
+      test_program_settings(${name} plain)
+    endif()
     add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
     set_tests_properties(${name} PROPERTIES TIMEOUT 300)
     wine_test(${name})
@@ -163,10 +173,10 @@ function(add_unit_tests name)
   # others are plain C++, labelled so: the clang build runs them under the
   # sanitizers (scripts/test.sh).
   if(T_QT OR platform_qtui IN_LIST T_LIBS)
-    test_program_settings(${name} TRUE)
+    test_program_settings(${name} qt)
     set(labels qt)
   else()
-    test_program_settings(${name} FALSE)
+    test_program_settings(${name} plain)
     set(labels plain)
   endif()
   gtest_discover_tests(${name}

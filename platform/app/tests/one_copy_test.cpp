@@ -85,7 +85,9 @@ TEST(ClaimOrHandOver, ClaimsOrHandsOverAndTriesAgainWhileTheOtherCopyGoes) {
     EXPECT_EQ(ClaimOrHandOver(channel, "Tunepack-0123", {"/m/a.mp3", "/m/b.mp3"}), c.start);
     EXPECT_EQ(channel.calls.size(), c.calls);
     EXPECT_EQ(channel.calls.front(), "claim Tunepack-0123");
-    if (c.calls > 1) EXPECT_EQ(channel.handed, (std::vector<std::string>{"/m/a.mp3", "/m/b.mp3"}));
+    if (c.calls > 1) {
+      EXPECT_EQ(channel.handed, (std::vector<std::string>{"/m/a.mp3", "/m/b.mp3"}));
+    }
   }
 }
 
