@@ -29,19 +29,20 @@ if(WIN32)
   list(APPEND TEST_CODE_OPTIONS -g0)
 endif()
 
-# The Windows build links its test programs with LLVM's lld when it is
-# there: GNU ld takes about four seconds for each statically linked test
-# program, lld a tenth of one. Debian's mingw-w64 GCC has GNU ld built in
-# and does not take -fuse-ld, so a specs file names lld as its linker. The
-# programs that ship keep GNU ld; without lld the tests do too.
+# Test programs are linked by LLVM's lld when it is there: GNU ld takes
+# about four seconds for each statically linked Windows test program and
+# nearly one for a Linux one, lld a tenth of a second or two. Debian's
+# mingw-w64 GCC has GNU ld built in and does not take -fuse-ld, so there a
+# specs file names lld as its linker. The programs that ship keep GNU ld;
+# without lld the tests do too.
 set(TEST_LINK_OPTIONS)
-if(WIN32)
-  find_program(TEST_LINKER_LLD ld.lld)
-  if(TEST_LINKER_LLD)
-    set(specs ${CMAKE_BINARY_DIR}/test_linker.specs)
-    file(CONFIGURE OUTPUT ${specs} CONTENT "*linker:\n${TEST_LINKER_LLD}\n\n")
-    set(TEST_LINK_OPTIONS -fno-use-linker-plugin -specs=${specs})
-  endif()
+find_program(TEST_LINKER_LLD ld.lld)
+if(TEST_LINKER_LLD AND WIN32)
+  set(specs ${CMAKE_BINARY_DIR}/test_linker.specs)
+  file(CONFIGURE OUTPUT ${specs} CONTENT "*linker:\n${TEST_LINKER_LLD}\n\n")
+  set(TEST_LINK_OPTIONS -fno-use-linker-plugin -specs=${specs})
+elseif(TEST_LINKER_LLD)
+  set(TEST_LINK_OPTIONS -fuse-ld=lld)
 endif()
 
 # test_program_settings(<target> <kind>)

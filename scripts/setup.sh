@@ -38,8 +38,8 @@ test_packages=(
   # the fuzzers (scripts/fuzz.sh); the sanitizers' run-time libraries of
   # Debian 12's clang (14) come in a package of their own.
   clang libclang-rt-14-dev
-  # LLVM's linker, which links the Windows test programs in a fraction of
-  # GNU ld's time (cmake/helpers.cmake).
+  # LLVM's linker, which links the test programs in a fraction of GNU ld's
+  # time (cmake/helpers.cmake).
   lld
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils

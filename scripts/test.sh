@@ -9,13 +9,14 @@
 #      programs), its window tests at the same time again with English ones
 #      (code page 1252, as on a Western Windows) in a Wine of their own;
 #      scripts/setup.sh (run by build.sh) makes the two locales.
-# The builds take turns (Linux, Windows, clang), each on every core; a
-# suite runs as soon as its build is there, beside the next build, its
-# output kept in a file and shown in that order when all have ended (a
-# Wine suite mostly waits for windows and for Wine's own programs, so a
-# compiler beside it loses little). Each step runs even when one before it
-# fails; the exit code says whether all passed. JOBS=<n> uses n jobs in
-# place of one for each core.
+# The builds take turns, each on every core; the first two suites run while
+# the next build compiles, their output kept in a file and shown when they
+# end; the Wine prefixes are made while the Windows build compiles, and the
+# Windows suite runs last, by itself, with one test more at a time than
+# there are cores (its tests often wait for Wine and for each other's turn
+# on a desktop). Each step runs even when one before it fails; the exit
+# code says whether all passed. JOBS=<n> uses n jobs in place of one for
+# each core.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${JOBS:-$(nproc)}
@@ -62,7 +63,7 @@ windows_suite() {
   [ -n "$russian" ] || echo "No Russian locale (ru_RU.UTF-8): the Windows suite runs with the current one."
   [ -n "$(utf8_locale en_US)" ] || echo "No English locale (en_US.UTF-8): the window tests run once."
   cd "$root/build-windows" || return 1
-  LC_ALL=${russian:-${LC_ALL:-}} ctest --output-on-failure -j"$jobs" --timeout 600
+  LC_ALL=${russian:-${LC_ALL:-}} ctest --output-on-failure -j"$((jobs + 1))" --timeout 600
 }
 
 # The plain C++ tests once more, built by clang with the sanitizers.
@@ -76,25 +77,27 @@ if "$root/scripts/build.sh"; then
 else
   echo 1 >"$logs/linux.rc"; : >"$logs/linux.log"
 fi
-# Making a Wine prefix mostly waits; it fits beside the compiler. Should
-# it fail, the suite's own fixture tries again and says why.
-mkdir -p "$root/build-windows"
-suite prefixes wine_prefixes
-if "$root/scripts/build-windows.sh"; then
-  finished prefixes >/dev/null || true
-  suite windows windows_suite
-else
-  echo 1 >"$logs/windows.rc"; : >"$logs/windows.log"
-fi
 if "$root/scripts/build-clang.sh"; then
   suite clang sanitized_suite
 else
   echo 1 >"$logs/clang.rc"; : >"$logs/clang.log"
 fi
+# Making a Wine prefix mostly waits; it fits beside the compiler. Should
+# it fail, the suite's own fixture tries again and says why.
+mkdir -p "$root/build-windows"
+suite prefixes wine_prefixes
+windows_built=0
+"$root/scripts/build-windows.sh" && windows_built=1
 finished linux && linux=0
-finished windows && windows=0
 finished clang && clang=0
 finished prefixes >/dev/null || true
+# The Windows suite last, by itself: Wine's programs talk to their server
+# at every step, and a compiler beside them makes each step wait for the
+# processor (the suite then takes about twice as long, and its windows can
+# miss their time on a busy machine).
+if [ $windows_built = 1 ]; then
+  windows_suite && windows=0
+fi
 
 [ $linux = 0 ] || echo "The Linux suite failed." >&2
 [ $clang = 0 ] || echo "The clang build or its tests under the sanitizers failed." >&2

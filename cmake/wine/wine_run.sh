@@ -9,7 +9,11 @@
 # As root it also lends the program a small disk: a 64 KiB tmpfs of its own,
 # named to the program in SMALL_DISK as a Windows path (Wine's drive Z: is
 # the Unix root), so that tests can fill a disk (platform/testing/small_disk.h).
-# The exit code is the program's.
+# The program's output goes to a file first and is shown when the program
+# has ended: Wine's own helpers (a console host, say) can outlive the
+# program by a while on a busy machine, and one holding the test's output
+# open would keep CTest waiting for the end of that output until the
+# test's time ran out. The exit code is the program's.
 dir=${1:?usage: $0 <wine folder> <program.exe> [arguments...]}
 shift
 export WINEPREFIX="$dir/prefix"
@@ -28,11 +32,17 @@ if [ "$(id -u)" = 0 ]; then
     disk=
   fi
 fi
-if [ -z "$disk" ]; then
-  exec wine "$@"
-fi
-wine "$@"
+output=$(mktemp "${TMPDIR:-/tmp}/wine_run.XXXXXX")
+cleanup() {
+  rm -f "$output"
+  if [ -n "$disk" ]; then
+    umount -l "$disk" 2>/dev/null
+    rmdir "$disk" 2>/dev/null
+  fi
+}
+trap 'cat "$output"; cleanup; exit 143' TERM INT
+wine "$@" >"$output" 2>&1
 status=$?
-umount -l "$disk" 2>/dev/null
-rmdir "$disk" 2>/dev/null
+cat "$output"
+cleanup
 exit $status
