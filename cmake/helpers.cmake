@@ -132,7 +132,8 @@ function(test_support_settings folder)
   endforeach()
 endfunction()
 
-# add_unit_tests(<name> SOURCES <files...> [SYSTEM <pieces...>] LIBS <libs...> [QT])
+# add_unit_tests(<name> SOURCES <files...> [SYSTEM <pieces...>] LIBS <libs...> [QT]
+#                [WINE_PARTS <n>])
 # Builds one GoogleTest executable and registers its cases with CTest.
 # SYSTEM: pieces whose test differs between the systems (see system_sources).
 # QT: the test needs a QApplication; it runs on the headless "offscreen" platform.
@@ -140,11 +141,14 @@ endfunction()
 # On Windows a QT test is left out (there is no Qt there), and each test
 # program is one CTest test run under Wine: starting Wine once per program
 # keeps the suite fast, and the program's own output names each failed case.
+# WINE_PARTS: a long program runs there as n CTest tests instead,
+# <name>_part1 …, each with its share of the cases (GoogleTest's sharding),
+# so that they run side by side.
 function(add_unit_tests name)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  cmake_parse_arguments(T "QT" "" "SOURCES;SYSTEM;LIBS" ${ARGN})
+  cmake_parse_arguments(T "QT" "WINE_PARTS" "SOURCES;SYSTEM;LIBS" ${ARGN})
   if(WIN32)
     if(T_QT)
       return()
@@ -157,9 +161,19 @@ function(add_unit_tests name)
     else()
       test_program_settings(${name} plain)
     endif()
-    add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
-    set_tests_properties(${name} PROPERTIES TIMEOUT 300)
-    wine_test(${name})
+    if(NOT T_WINE_PARTS)
+      add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+      set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+      wine_test(${name})
+      return()
+    endif()
+    foreach(part RANGE 1 ${T_WINE_PARTS})
+      math(EXPR index "${part} - 1")
+      add_test(NAME ${name}_part${part} COMMAND ${name} --gtest_color=no)
+      set_tests_properties(${name}_part${part} PROPERTIES TIMEOUT 300
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${T_WINE_PARTS};GTEST_SHARD_INDEX=${index}")
+      wine_test(${name}_part${part})
+    endforeach()
     return()
   endif()
   add_executable(${name} ${T_SOURCES})
