@@ -143,12 +143,15 @@ endfunction()
 # keeps the suite fast, and the program's own output names each failed case.
 # WINE_PARTS: a long program runs there as n CTest tests instead,
 # <name>_part1 …, each with its share of the cases (GoogleTest's sharding),
-# so that they run side by side.
+# so that they run side by side. WINE_SECONDS: about how long the program
+# runs there; CTest starts the longest tests first (its own timings of
+# earlier runs take over once there are some), so that none is left to
+# run alone at the end.
 function(add_unit_tests name)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  cmake_parse_arguments(T "QT" "WINE_PARTS" "SOURCES;SYSTEM;LIBS" ${ARGN})
+  cmake_parse_arguments(T "QT" "WINE_PARTS;WINE_SECONDS" "SOURCES;SYSTEM;LIBS" ${ARGN})
   if(WIN32)
     if(T_QT)
       return()
@@ -161,16 +164,20 @@ function(add_unit_tests name)
     else()
       test_program_settings(${name} plain)
     endif()
+    if(NOT T_WINE_SECONDS)
+      set(T_WINE_SECONDS 0)
+    endif()
     if(NOT T_WINE_PARTS)
       add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
-      set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+      set_tests_properties(${name} PROPERTIES TIMEOUT 300 COST ${T_WINE_SECONDS})
       wine_test(${name})
       return()
     endif()
+    math(EXPR seconds "${T_WINE_SECONDS} / ${T_WINE_PARTS}")
     foreach(part RANGE 1 ${T_WINE_PARTS})
       math(EXPR index "${part} - 1")
       add_test(NAME ${name}_part${part} COMMAND ${name} --gtest_color=no)
-      set_tests_properties(${name}_part${part} PROPERTIES TIMEOUT 300
+      set_tests_properties(${name}_part${part} PROPERTIES TIMEOUT 300 COST ${seconds}
         ENVIRONMENT "GTEST_TOTAL_SHARDS=${T_WINE_PARTS};GTEST_SHARD_INDEX=${index}")
       wine_test(${name}_part${part})
     endforeach()

@@ -47,9 +47,13 @@ function(wine_english_test name lock)
     return()
   endif()
   get_test_property(${name} TIMEOUT timeout)
+  get_test_property(${name} COST cost)
+  if(NOT cost)
+    set(cost 0)
+  endif()
   add_test(NAME ${name}_en COMMAND ${ARGN})
   set_tests_properties(${name}_en PROPERTIES FIXTURES_REQUIRED wine_en RESOURCE_LOCK ${lock}_en
-    ENVIRONMENT LC_ALL=${WINE_ENGLISH_LOCALE} TIMEOUT ${timeout})
+    ENVIRONMENT LC_ALL=${WINE_ENGLISH_LOCALE} TIMEOUT ${timeout} COST ${cost})
 endfunction()
 
 # wine_desktop_test(<test program>): the test drives windows. The programs
