@@ -162,11 +162,14 @@ TEST_F(HiddenProgramOnWindows, ReportsExitCodesAndProgramsThatCannotStart) {
 
 TEST_F(HiddenProgramOnWindows, WaitsForSeveralAndKeepsProcessingMessages) {
   Place(folder + "tool.exe");
-  ::SetEnvironmentVariableW(L"SLEEP_MS", L"300");
+  // The slow one ends when the test says so, however long the quick one
+  // takes on a busy machine.
+  const std::string go = folder + "go";
+  ::SetEnvironmentVariableW(L"WAIT_FOR_FILE", Utf8ToUtf16(go).c_str());
   ::SetEnvironmentVariableW(L"RECORD_TO", nullptr);
   HiddenProgram slow;
   ASSERT_TRUE(slow.Start("tool.exe"));
-  ::SetEnvironmentVariableW(L"SLEEP_MS", nullptr);
+  ::SetEnvironmentVariableW(L"WAIT_FOR_FILE", nullptr);
   HiddenProgram quick;
   ASSERT_TRUE(quick.Start("tool.exe"));
   int rounds = 0;
@@ -183,6 +186,8 @@ TEST_F(HiddenProgramOnWindows, WaitsForSeveralAndKeepsProcessingMessages) {
   // A message posted to this thread wakes the wait, which handles it.
   ::PostThreadMessageW(::GetCurrentThreadId(), WM_USER, 0, 0);
   const int before = rounds;
+  ::CloseHandle(::CreateFileW(Utf8ToUtf16(go).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                              nullptr));
   EXPECT_TRUE(WaitForAnyEnd(both));
   EXPECT_FALSE(slow.Running());
   EXPECT_GT(rounds, before);

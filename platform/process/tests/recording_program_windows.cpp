@@ -1,7 +1,8 @@
 // A small Windows program for the launch tests. It writes, in UTF-8, to the
 // file that the environment variable RECORD_TO names: its command line as
 // it got it, its own path, its current folder, how its window was to be
-// shown, and its arguments one per line. SLEEP_MS makes it wait first;
+// shown, and its arguments one per line. SLEEP_MS makes it wait first,
+// WAIT_FOR_FILE until that file is there (at most a minute);
 // CHILD_PIDS makes it start a copy of itself that waits 20 s, both writing
 // their process ids to that file, then wait for the copy; EXIT_CODE is its
 // exit code.
@@ -46,6 +47,11 @@ int main() {
   if (platform::testing::WasLingeringChild({argv, argv + argc})) return 0;
   const std::wstring sleep = Env(L"SLEEP_MS");
   if (!sleep.empty()) ::Sleep(static_cast<DWORD>(std::wcstoul(sleep.c_str(), nullptr, 10)));
+  const std::wstring wait_for = Env(L"WAIT_FOR_FILE");
+  for (int i = 0; !wait_for.empty() && i < 6000 && ::GetFileAttributesW(wait_for.c_str()) == INVALID_FILE_ATTRIBUTES;
+       ++i) {
+    ::Sleep(10);
+  }
 
   const std::wstring pids = Env(L"CHILD_PIDS");
   if (!pids.empty()) {
