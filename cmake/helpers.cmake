@@ -137,6 +137,9 @@ endfunction()
 # Builds one GoogleTest executable and registers its cases with CTest.
 # SYSTEM: pieces whose test differs between the systems (see system_sources).
 # QT: the test needs a QApplication; it runs on the headless "offscreen" platform.
+# Such a test, and any that links the Qt face, is labelled qt, the others
+# plain; in a build with the sanitizers a qt test is neither built by
+# default nor registered (not_in_sanitized_build).
 # Does nothing when BUILD_TESTING is off.
 # On Windows a QT test is left out (there is no Qt there), and each test
 # program is one CTest test run under Wine: starting Wine once per program
@@ -197,6 +200,10 @@ function(add_unit_tests name)
   if(T_QT OR platform_qtui IN_LIST T_LIBS)
     test_program_settings(${name} qt)
     set(labels qt)
+    if(TOOLS_SANITIZERS)
+      not_in_sanitized_build(${name} tests_qt_precompiled)
+      return()
+    endif()
   else()
     test_program_settings(${name} plain)
     set(labels plain)
@@ -204,6 +211,18 @@ function(add_unit_tests name)
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${labels}
     DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# not_in_sanitized_build(<target>...): a build with the sanitizers
+# (TOOLS_SANITIZERS) runs the plain tests alone (scripts/test.sh), so there
+# these targets, which only the Qt tests or the benchmarks need, are left
+# out of the default build (they stay buildable by name). Their code is
+# compiled, with warnings, by the default build; the benchmarks' figures
+# under the sanitizers would mean nothing.
+function(not_in_sanitized_build)
+  if(TOOLS_SANITIZERS)
+    set_target_properties(${ARGN} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+  endif()
 endfunction()
 
 # tool_output_dir(<target> <folder name>): places a program in its own folder.

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
 #   1. the Linux suite in build/ (g++);
-#   2. the clang build in build-clang/ (every warning an error, the tests
-#      included, with ASan and UBSan), where the plain C++ tests (those
-#      without Qt) run again under the sanitizers;
+#   2. the clang build in build-clang/ (every warning an error, with ASan
+#      and UBSan), where the plain C++ tests (those without Qt) are built
+#      and run again under the sanitizers;
 #   3. the Windows suite in build-windows/ (mingw-w64) under Wine with
 #      Russian system settings (Wine's code page 1251 for non-Unicode
 #      programs), its window tests at the same time again with English ones
