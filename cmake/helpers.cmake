@@ -23,7 +23,7 @@ endfunction()
 # The options of all test code: no optimisation; in the Windows build no
 # debugging information either (the test programs run under Wine, where
 # nobody reads it; without it a test file compiles in about three quarters
-# of the time). The Linux tests keep it, for gdb.
+# of the time). The Linux tests keep the build's, for gdb.
 set(TEST_CODE_OPTIONS -O0)
 if(WIN32)
   list(APPEND TEST_CODE_OPTIONS -g0)

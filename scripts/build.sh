@@ -13,15 +13,20 @@ case "$tool" in
   *) echo "usage: $0 [taskgen|tunepack]" >&2; exit 2 ;;
 esac
 jobs=${JOBS:-$(nproc)}
+# Optimised (-O2), with debugging information that holds functions and
+# lines (-g1): enough for gdb's backtraces and breakpoints and for a crash
+# report, in five sixths of the time full information takes. For a session
+# that prints variables: cmake -DCMAKE_BUILD_TYPE=Debug on a folder of its own.
+build_type=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
 "$root/scripts/setup.sh" $tool
 if [ -n "$tool" ]; then
   # A folder made for one tool builds no tests (GoogleTest may be missing);
   # one configured by the full build keeps them.
   testing=()
   [ -f "$root/build/CMakeCache.txt" ] || testing=(-DBUILD_TESTING=OFF)
-  "$root/scripts/configure.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${testing[@]}"
+  "$root/scripts/configure.sh" "$root/build" "${build_type[@]}" "${testing[@]}"
   cmake --build "$root/build" -j"$jobs" --target "$tool"
 else
-  "$root/scripts/configure.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+  "$root/scripts/configure.sh" "$root/build" "${build_type[@]}" -DBUILD_TESTING=ON
   cmake --build "$root/build" -j"$jobs"
 fi
