@@ -50,21 +50,23 @@ endif()
 # compiles in about half the time, and the tests run in moments either
 # way), and with the headers nearly every test file starts with
 # precompiled once for the whole build (GoogleTest and the standard
-# library; Qt's widgets for the tests that use Qt) instead of parsed again
-# for each file. The tools' programs and libraries keep the build's
-# optimisation. A precompiled header is only used by files compiled with
-# the same options and macros, so there is one donor for each kind of test
-# program, compiled as those tests are: plain, and qt (the Qt tests and
-# those linking the Qt face). The kind win32 (those linking the Win32 face,
-# which defines UNICODE and NOMINMAX for its users) gets none: its four
-# programs are compiled in about as many groups, and a header of their own
-# would take as long to make as it saved.
+# library; Qt's widgets for the tests that use Qt; windows.h, through the
+# Win32 face's one header of it, for the tests of the Win32 face) instead
+# of parsed again for each file. The tools' programs and libraries keep
+# the build's optimisation. A precompiled header is only used by files
+# compiled with the same options and macros, so there is one donor for
+# each kind of test program, compiled as those tests are: plain, qt (the
+# Qt tests and those linking the Qt face) and win32 (those linking the
+# Win32 face, which defines UNICODE and NOMINMAX for its users; all their
+# files may see windows.h). The test helpers' libraries that use
+# GoogleTest take the same header (test_support_settings).
 function(test_program_settings target kind)
   target_compile_options(${target} PRIVATE ${TEST_CODE_OPTIONS})
-  target_link_options(${target} PRIVATE ${TEST_LINK_OPTIONS})
-  if(kind STREQUAL "win32")
-    return()
-  elseif(kind STREQUAL "plain")
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    target_link_options(${target} PRIVATE ${TEST_LINK_OPTIONS})
+  endif()
+  if(kind STREQUAL "plain")
     set(donor tests_precompiled)
   else()
     set(donor tests_${kind}_precompiled)
@@ -81,6 +83,9 @@ function(test_program_settings target kind)
       # sources, which would make the header differ from program to program.
       target_link_libraries(${donor} PRIVATE Qt6::Widgets)
       list(APPEND headers <QApplication> <QWidget>)
+    elseif(kind STREQUAL "win32")
+      target_link_libraries(${donor} PRIVATE platform_win32ui)
+      list(APPEND headers ${PROJECT_SOURCE_DIR}/platform/win32ui/win32_api.h)
     endif()
     target_precompile_headers(${donor} PRIVATE ${headers})
   endif()
@@ -119,7 +124,20 @@ function(test_support_settings folder)
         break()
       endif()
     endforeach()
-    if(test_code)
+    if(NOT test_code)
+      continue()
+    endif()
+    # A helpers' library that uses GoogleTest (and no Qt) shares the tests'
+    # precompiled header; the others, and the stand-in programs, would
+    # only pay for reading it.
+    get_target_property(libs ${target} LINK_LIBRARIES)
+    if(type STREQUAL "STATIC_LIBRARY" AND "GTest::gtest" IN_LIST libs AND NOT "Qt6::Widgets" IN_LIST libs)
+      if("platform_win32ui" IN_LIST libs)
+        test_program_settings(${target} win32)
+      else()
+        test_program_settings(${target} plain)
+      endif()
+    else()
       target_compile_options(${target} PRIVATE ${TEST_CODE_OPTIONS})
       if(type STREQUAL "EXECUTABLE")
         target_link_options(${target} PRIVATE ${TEST_LINK_OPTIONS})
@@ -215,10 +233,9 @@ endfunction()
 
 # not_in_sanitized_build(<target>...): a build with the sanitizers
 # (TOOLS_SANITIZERS) runs the plain tests alone (scripts/test.sh), so there
-# these targets, which only the Qt tests or the benchmarks need, are left
-# out of the default build (they stay buildable by name). Their code is
-# compiled, with warnings, by the default build; the benchmarks' figures
-# under the sanitizers would mean nothing.
+# these targets, which only the Qt tests need, are left out of the default
+# build (they stay buildable by name). Their code is compiled, with
+# warnings, by the default build.
 function(not_in_sanitized_build)
   if(TOOLS_SANITIZERS)
     set_target_properties(${ARGN} PROPERTIES EXCLUDE_FROM_ALL TRUE)

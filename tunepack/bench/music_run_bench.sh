@@ -25,6 +25,7 @@ prepare() {
   mkdir -p "$2"
   work=$(cd "$2" && pwd)
   driver="$build/tunepack/bench/tunepack_bench_driver"
+  cmake --build "$build" --target tunepack_bench_driver >/dev/null
   rm -rf "$work/prog" "$work/plain" "$work/chain" "$work/tracks" "$work/game_a" "$work/game_b"
   mkdir -p "$work/prog" "$work/plain" "$work/chain" "$work/tracks" "$work/game_a" "$work/game_b"
   cp "$build/bin/tunepack/lame.exe" "$build/bin/tunepack/oggenc2.exe" "$work/prog/"

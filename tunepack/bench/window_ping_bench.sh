@@ -28,6 +28,7 @@ busy=${BUSY:-1}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
+cmake --build "$build" --target tunepack_bench_driver tunepack_window_run_driver >/dev/null
 mkdir -p "$work/prog" "$work/game" "$work/tracks" "$work/busy"
 cp "$build/bin/tunepack/lame.exe" "$build/bin/tunepack/oggenc2.exe" "$work/prog/"
 cp "$build/tunepack/bench/tunepack_window_run_driver" "$work/prog/"

@@ -12,6 +12,7 @@
 #include "platform/file_io/program_folder.h"
 #include "platform/file_io/replacement_file.h"
 #include "platform/file_io/temp_name.h"
+#include "platform/file_io/tests/folder_entries.h"
 #include "platform/file_io/whole_file.h"
 #include "platform/testing/error_codes.h"
 #include "platform/testing/small_disk.h"
@@ -22,6 +23,7 @@
 namespace platform {
 namespace {
 using testing::kAccessDenied;
+using testing::EntriesIn;
 using testing::kDiskFull;
 using testing::kFileNotFound;
 using testing::kFolderNotFound;
@@ -30,13 +32,6 @@ using testing::ReadFile;
 using testing::SetReadOnly;
 using testing::TempFolder;
 
-// The entries of a folder given as a UTF-8 path.
-size_t EntriesIn(const std::string& folder) {
-  size_t n = 0;
-  const std::filesystem::path path(reinterpret_cast<const char8_t*>(folder.c_str()));
-  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(path)) ++n;
-  return n;
-}
 
 TEST(ReplaceFileWhole, ReplacesContentAndLeavesNoTemporaryFile) {
   TempFolder dir;

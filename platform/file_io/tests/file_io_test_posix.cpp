@@ -15,6 +15,7 @@
 #include "platform/file_io/replacement_file.h"
 #include "platform/file_io/sys_error.h"
 #include "platform/file_io/temp_file_posix.h"
+#include "platform/file_io/tests/folder_entries.h"
 #include "platform/file_io/tests/whole_versions.h"
 #include "platform/file_io/whole_file.h"
 #include "platform/testing/temp_folder.h"
@@ -22,15 +23,10 @@
 
 namespace platform {
 namespace {
+using testing::EntriesIn;
 using testing::ReadFile;
 using testing::SetReadOnly;
 using testing::TempFolder;
-
-size_t EntriesIn(const std::string& folder) {
-  size_t n = 0;
-  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(folder)) ++n;
-  return n;
-}
 
 TEST(ReadOnlyRule, AFileOrFolderWithoutWriteBitsRefusesReplacingEvenForRoot) {
   TempFolder dir;
