@@ -20,14 +20,12 @@ function(system_sources target)
   endforeach()
 endfunction()
 
-# The options of all test code: no optimisation; in the Windows build no
-# debugging information either (the test programs run under Wine, where
-# nobody reads it; without it a test file compiles in about three quarters
-# of the time). The Linux tests keep the build's, for gdb.
-set(TEST_CODE_OPTIONS -O0)
-if(WIN32)
-  list(APPEND TEST_CODE_OPTIONS -g0)
-endif()
+# The options of all test code: no optimisation and, but in a Debug build,
+# no debugging information (without it a test file compiles in about
+# seven eighths of the time on Linux, three quarters under mingw-w64; the
+# tests' own messages say what failed). To step through a test in gdb,
+# configure a folder of its own with -DCMAKE_BUILD_TYPE=Debug.
+set(TEST_CODE_OPTIONS -O0 $<$<NOT:$<CONFIG:Debug>>:-g0>)
 
 # Test programs are linked by LLVM's lld when it is there: GNU ld takes
 # about four seconds for each statically linked Windows test program and
