@@ -35,7 +35,6 @@
 #include "platform/text/utf16_windows.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 namespace {
 
@@ -244,9 +243,9 @@ class Program {
 
 }  // namespace
 
-int main() {
-  int argc = 0;
-  wchar_t** argv = ::CommandLineToArgvW(::GetCommandLineW(), &argc);
+// The C runtime splits the command line, as in the encoders' own Windows
+// builds; without shell32 a start under Wine takes a good part less.
+int wmain(int argc, wchar_t** argv) {
   std::vector<std::wstring> args(argv, argv + argc);
   if (platform::testing::WasLingeringChild(args)) return 0;
   return Program(std::move(args)).Run();
