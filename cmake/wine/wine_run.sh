@@ -14,6 +14,11 @@
 # program by a while on a busy machine, and one holding the test's output
 # open would keep CTest waiting for the end of that output until the
 # test's time ran out. The exit code is the program's.
+#
+# A start that fails having printed nothing at all (every test program
+# prints at least its header) means the program never ran: on a busy
+# machine Wine now and then fails a start so. It is started once more,
+# and the output says so.
 dir=${1:?usage: $0 <wine folder> <program.exe> [arguments...]}
 shift
 export WINEPREFIX="$dir/prefix"
@@ -43,6 +48,11 @@ cleanup() {
 trap 'cat "$output"; cleanup; exit 143' TERM INT
 wine "$@" >"$output" 2>&1
 status=$?
+if [ $status != 0 ] && [ ! -s "$output" ]; then
+  echo "wine_run.sh: $1 ended at once with code $status and no output, before it ran; starting it once more."
+  wine "$@" >"$output" 2>&1
+  status=$?
+fi
 cat "$output"
 cleanup
 exit $status
