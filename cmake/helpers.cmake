@@ -43,6 +43,16 @@ elseif(TEST_LINKER_LLD)
   set(TEST_LINK_OPTIONS -fuse-ld=lld)
 endif()
 
+# test_code_settings(<target>): test code is compiled with TEST_CODE_OPTIONS
+# and, for a program, linked with TEST_LINK_OPTIONS.
+function(test_code_settings target)
+  target_compile_options(${target} PRIVATE ${TEST_CODE_OPTIONS})
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    target_link_options(${target} PRIVATE ${TEST_LINK_OPTIONS})
+  endif()
+endfunction()
+
 # test_program_settings(<target> <kind>)
 # How every test program is compiled: without optimisation (a test file
 # compiles in about half the time, and the tests run in moments either
@@ -59,11 +69,7 @@ endif()
 # files may see windows.h). The test helpers' libraries that use
 # GoogleTest take the same header (test_support_settings).
 function(test_program_settings target kind)
-  target_compile_options(${target} PRIVATE ${TEST_CODE_OPTIONS})
-  get_target_property(type ${target} TYPE)
-  if(type STREQUAL "EXECUTABLE")
-    target_link_options(${target} PRIVATE ${TEST_LINK_OPTIONS})
-  endif()
+  test_code_settings(${target})
   if(kind STREQUAL "plain")
     set(donor tests_precompiled)
   else()
@@ -136,10 +142,7 @@ function(test_support_settings folder)
         test_program_settings(${target} plain)
       endif()
     else()
-      target_compile_options(${target} PRIVATE ${TEST_CODE_OPTIONS})
-      if(type STREQUAL "EXECUTABLE")
-        target_link_options(${target} PRIVATE ${TEST_LINK_OPTIONS})
-      endif()
+      test_code_settings(${target})
     endif()
   endforeach()
   get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)

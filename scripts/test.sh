@@ -82,8 +82,8 @@ if "$root/scripts/build-clang.sh"; then
 else
   echo 1 >"$logs/clang.rc"; : >"$logs/clang.log"
 fi
-# Making a Wine prefix mostly waits; it fits beside the compiler. Should
-# it fail, the suite's own fixture tries again and says why.
+# The two Wine prefixes (about 12 s each) are made beside the compiler.
+# Should one fail, the suite's own fixture tries again and says why.
 mkdir -p "$root/build-windows"
 suite prefixes wine_prefixes
 windows_built=0
